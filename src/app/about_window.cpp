@@ -1,0 +1,48 @@
+#include "app/about_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/main_texts.h"
+#include "app/shell/app_context.h"
+
+namespace rm7b {
+
+About_Window::About_Window(App_Context& ctx) : Child_Window(ctx, Window_Id::About) {
+    auto* v = new QVBoxLayout(this);
+    for (auto* name : {"Label_product", "Label_version", "Label_designer", "Label_warning"}) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        l->setWordWrap(true);
+        v->addWidget(l);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (auto* name : {"Command_ok", "Command_sysinfo"}) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(name);
+        buttons->addWidget(b);
+    }
+    v->addLayout(buttons);
+    connect(findChild<QPushButton*>("Command_ok"), &QPushButton::clicked, this, &Child_Window::closeWindow);
+    // There is no system information program to start here.
+    connect(findChild<QPushButton*>("Command_sysinfo"), &QPushButton::clicked, this,
+            [this] { m_ctx.warn(main_texts::No_System_Info, Title::Prompt, this); });
+}
+
+void About_Window::load() {
+    applyCaptions(this, main_texts::About, m_ctx.zh());
+    auto* version = findChild<QLabel*>("Label_version");
+    version->setText(version->text() + qs(Soft_Ver));
+    QSize inner = innerSize();
+    int w = std::min(inner.width(), 460), h = 260;
+    place(w, h, (inner.width() - w) / 2, (inner.height() - h) / 2 - twipsToPx(500));
+}
+
+void registerAboutWindow(Window_Registry& r) {
+    r.add(Window_Id::About, [](App_Context& c) { return new About_Window(c); });
+}
+
+}  // namespace rm7b

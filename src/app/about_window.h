@@ -1,0 +1,17 @@
+#pragma once
+#include "app/shell/window_registry.h"
+
+namespace rm7b {
+
+// Product, version and maker; its system information button has no program
+// to start on this system and says so.
+class About_Window : public Child_Window {
+    Q_OBJECT
+public:
+    explicit About_Window(App_Context& ctx);
+    void load() override;
+};
+
+void registerAboutWindow(Window_Registry& r);
+
+}  // namespace rm7b

@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "app/mdi_main.h"
+#include "app/register_windows.h"
+#include "app/shell/app_context.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("rm7b-cps");
+    rm7b::App_Context ctx;
+    rm7b::registerAllWindows(ctx.windows);
+    rm7b::MDImain w(ctx);
+    w.startUp();
+    return app.exec();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Texts of the main window and the About window, and the status panel texts.
+
+#include <string>
+
+#include "image/encodings.h"
+#include "image/texts.h"
+#include "image/working_state.h"
+
+namespace rm7b::main_texts {
+
+constexpr Text_Row Captions[] = {
+    {"File", "文件", "File"},
+    {"File_New", "新建", "New"},
+    {"File_Open", "打开", "Open"},
+    {"File_save", "保存", "Save"},
+    {"File_saveas", "另存为", "Save As"},
+    {"File_exit", "退出", "Exit"},
+    {"proc_type", "机型", "Model"},
+    {"Edit", "编辑", "Edit"},
+    {"Channel_edit", "信道信息", "Channel Information "},
+    {"Optional_edit", "可选功能", "Optional Features"},
+    {"Dtmf_edit", "DTMF(双音多频)", "DTMF"},
+    {"Test_edit", "收音机编辑", "Radio"},
+    {"Program", "编程", "Program"},
+    {"Prog_read", "从对讲机读取数据", "Read from radio"},
+    {"Prog_write", "向对讲机写入数据", "Write to radio"},
+    {"Prog_test", "测试模式", "Test Mode"},
+    {"proc_setup", "端口设置", "Communication"},
+    {"Language_Setup", "语言", "Language"},
+    {"Language_chn", "中文", "中文"},
+    {"Language_eng", "English", "English"},
+    {"Menu_About", "关于", "About"},
+    {"Menu_exit", "退出", "Exit"},
+};
+// The two captions that read differently right after start-up.
+constexpr Text_Row Startup_Model{"proc_type", "机 型", "Model"};
+constexpr Text_Row Startup_Band{"panel6", "频 段", "Band"};
+
+constexpr Text_Row Panel1{"panel1", "状态", "State"};
+constexpr Text_Row Panel4{"panel4", "软件版本", "  Version"};
+constexpr Text_Row Panel6{"panel6", "频段", "Band"};
+constexpr Text_Row Panel8{"panel8", "岚川拓万电子有限公司", "Vesmar TORVAN Electronic Co.,Ltd. "};
+constexpr Text_Row Window_Title{"window", "岚川拓万电子有限公司  RM7B Dira 系列对讲机编程软件 ",
+                         "Vesmar TORVAN Electronic Co.,Ltd. RM7B Dira series program software "};
+
+// Status panel widths, percent of the main window's width at start-up.
+constexpr int Panel_Percent[8] = {5, 15, 6, 8, 10, 5, 16, 35};
+
+// Panel 7: " 400-- 500 MHZ".
+inline std::string bandPanelText(int low, int high) {
+    return " " + Number_Text(low) + "--" + Number_Text(high) + " MHZ";
+}
+// Panel 3: "COM1".
+inline std::string portPanelText(const Working_State& st) { return "COM" + Trimmed_Number_Text(st.Comm_Port); }
+
+// The About window.
+constexpr Text_Row About[] = {
+    {"window", "关于", "About"},
+    {"Label_product", "RM7B Dira 系列对讲机编程软件", "RM7B Dira series program software"},
+    {"Label_version", "2009-2011  岚川拓万电子有限公司  ", "2009-2011  Vesmar TORVAN Electronic Co.,Ltd.  "},
+    {"Label_designer", "设计：岚川拓万电子有限公司 软件部", "Designed by the Vesmar TORVAN software group"},
+    {"Label_warning",
+     "警告：本软件受著作权法和国际条约保护。未经授权擅自复制或传播本软件的全部或部分，将受到法律追究。",
+     "Warning: this program is protected by copyright law and international treaties. Unauthorized "
+     "reproduction or distribution of it, or of any part of it, may result in legal action."},
+    {"Command_ok", "确定", "Confirm"},
+    {"Command_sysinfo", "系统信息(&S)...", "System Information(&S)..."},
+};
+// Shown in both languages when the system information program is not there.
+constexpr Text_Row No_System_Info{"sysinfo", "此时系统信息不可用", "此时系统信息不可用"};
+
+}  // namespace rm7b::main_texts

@@ -1,0 +1,213 @@
+#include "app/mdi_main.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/main_texts.h"
+#include "app/shell/app_context.h"
+
+namespace rm7b {
+
+namespace {
+struct Command {
+    const char* control;
+    Window_Id window;
+};
+// Menu entries that reopen a child window.
+constexpr Command Menu_Commands[] = {
+    {"File_Open", Window_Id::OpenChann}, {"File_save", Window_Id::SaveChann},
+    {"File_saveas", Window_Id::SaveChann}, {"proc_type", Window_Id::Type},
+    {"Channel_edit", Window_Id::Chann},  {"Optional_edit", Window_Id::Option},
+    {"Dtmf_edit", Window_Id::Dtmf},      {"Test_edit", Window_Id::Test},
+    {"Prog_read", Window_Id::Read},      {"Prog_write", Window_Id::Write},
+    {"Prog_test", Window_Id::Adjust},    {"proc_setup", Window_Id::Setup},
+};
+// Tool bar buttons, left to right: key, theme icon, drawn fallback.
+struct Button {
+    const char* key;
+    const char* icon;
+    QStyle::StandardPixmap fallback;
+};
+constexpr Button Buttons[] = {
+    {"open", "document-open", QStyle::SP_DialogOpenButton},
+    {"save", "document-save", QStyle::SP_DialogSaveButton},
+    {"edit_chann", "x-office-spreadsheet", QStyle::SP_FileDialogDetailedView},
+    {"read", "go-down", QStyle::SP_ArrowDown},
+    {"write", "go-up", QStyle::SP_ArrowUp},
+    {"Exit", "application-exit", QStyle::SP_DialogCloseButton},
+};
+// A click is dispatched on the key, compared in this order.
+constexpr Command Toolbar_Commands[] = {
+    {"open", Window_Id::OpenChann}, {"save", Window_Id::SaveChann}, {"edit_chann", Window_Id::Chann},
+    {"read", Window_Id::Read},      {"write", Window_Id::Write},
+};
+}  // namespace
+
+MDImain::MDImain(App_Context& ctx) : m_ctx(ctx), m_area(new QMdiArea(this)) {
+    setObjectName("MDImain");
+    m_area->setObjectName("MDIArea");
+    setCentralWidget(m_area);
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+    m_ctx.windows.setArea(m_area);
+    m_ctx.innerSize = [this] { return m_area->viewport()->size(); };
+    m_ctx.setStatusPanel = [this](int n, const QString& t) { setPanelText(n, t); };
+    m_ctx.mainWidget = [this] { return static_cast<QWidget*>(this); };
+}
+
+void MDImain::buildMenus() {
+    auto action = [this](QWidget* parent, const char* name, QKeySequence key = {}) {
+        auto* a = new QAction(this);
+        a->setObjectName(name);
+        a->setShortcut(key);
+        parent->addAction(a);
+        return a;
+    };
+    auto menu = [this](const char* name) {
+        auto* m = new QMenu(this);
+        m->setObjectName(name);
+        menuBar()->addMenu(m);
+        return m;
+    };
+    QMenu* file = menu("File");
+    action(file, "File_New", QKeySequence("Ctrl+N"));  // no command attached
+    action(file, "File_Open", QKeySequence("Ctrl+O"));
+    action(file, "File_save", QKeySequence("Ctrl+S"));
+    action(file, "File_saveas");
+    connect(action(file, "File_exit"), &QAction::triggered, this, &QWidget::close);
+    action(menuBar(), "proc_type");
+    QMenu* edit = menu("Edit");
+    for (auto* n : {"Channel_edit", "Optional_edit", "Dtmf_edit", "Test_edit"}) action(edit, n);
+    QMenu* prog = menu("Program");
+    action(prog, "Prog_read", QKeySequence("Ctrl+R"));
+    action(prog, "Prog_write", QKeySequence("Ctrl+W"));
+    action(prog, "Prog_test", QKeySequence("Ctrl+T"));
+    action(menuBar(), "proc_setup");
+    QMenu* lang = menu("Language_Setup");
+    auto* chn = action(lang, "Language_chn");
+    auto* eng = action(lang, "Language_eng");
+    chn->setCheckable(true);
+    eng->setCheckable(true);
+    connect(chn, &QAction::triggered, this, [this] { switchLanguage(true); });
+    connect(eng, &QAction::triggered, this, [this] { switchLanguage(false); });
+    connect(action(menuBar(), "Menu_About"), &QAction::triggered, this,
+            [this] { m_ctx.windows.show(Window_Id::About); });
+    connect(action(menuBar(), "Menu_exit"), &QAction::triggered, this, &QWidget::close);
+
+    for (const auto& c : Menu_Commands) {
+        auto* a = findChild<QAction*>(c.control);
+        Window_Id id = c.window;
+        connect(a, &QAction::triggered, this, [this, id] { m_ctx.windows.reopen(id); });
+    }
+}
+
+void MDImain::buildToolbar() {
+    auto* bar = addToolBar(QString());
+    bar->setObjectName("Toolbar1");
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bar->setMovable(false);
+    for (const auto& b : Buttons) {
+        auto* a = new QAction(QIcon::fromTheme(b.icon, style()->standardIcon(b.fallback)), QString(), this);
+        a->setObjectName(QString("Toolbar_") + b.key);
+        a->setData(QString(b.key));
+        bar->addAction(a);
+        // No caption and no tool tip on the buttons; screen readers get the key.
+        if (auto* w = bar->widgetForAction(a)) {
+            w->setObjectName(QString("Button_") + b.key);
+            w->setAccessibleName(b.key);
+            w->setToolTip(QString());
+        }
+        connect(a, &QAction::triggered, this, [this, a] { toolbarClicked(a->data().toString()); });
+    }
+}
+
+void MDImain::toolbarClicked(const QString& key) {
+    for (const auto& c : Toolbar_Commands)
+        if (key == c.control) return void(m_ctx.windows.reopen(c.window));
+    if (key == "Exit") close();
+}
+
+void MDImain::buildStatusBar() {
+    statusBar()->setObjectName("StatusBar1");
+    statusBar()->setSizeGripEnabled(false);
+    for (int i = 0; i < 8; ++i) {
+        auto* l = new QLabel(statusBar());
+        l->setObjectName(QString("Panel%1").arg(i + 1));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        statusBar()->addWidget(l);
+        m_panels[i] = l;
+    }
+}
+
+QString MDImain::panelText(int panel) const { return m_panels.at(panel - 1)->text(); }
+
+void MDImain::setPanelText(int panel, const QString& text) {
+    QLabel* l = m_panels.at(panel - 1);
+    l->setText(text);
+    l->setAccessibleName(text);
+}
+
+void MDImain::Set_Main_Captions(bool chinese, bool startup) {
+    using namespace main_texts;
+    for (const auto& r : Captions) {
+        QString t = qs(r.pick(chinese));
+        if (auto* a = findChild<QAction*>(qs(r.control))) a->setText(t);
+        else if (auto* m = findChild<QMenu*>(qs(r.control))) m->setTitle(t);
+    }
+    findChild<QAction*>("Language_chn")->setChecked(chinese);
+    findChild<QAction*>("Language_eng")->setChecked(!chinese);
+    if (startup && chinese) findChild<QAction*>("proc_type")->setText(qs(Startup_Model.zh));
+    setPanelText(1, qs(Panel1.pick(chinese)));
+    setPanelText(2, QString());
+    if (!startup) setPanelText(3, qs(portPanelText(m_ctx.state)));
+    setPanelText(4, qs(Panel4.pick(chinese)));
+    setPanelText(6, qs((startup ? Startup_Band : Panel6).pick(chinese)));
+    setPanelText(8, qs(Panel8.pick(chinese)));
+    setWindowTitle(qs(Window_Title.pick(chinese)));
+}
+
+void MDImain::startUp() {
+    Working_State& st = m_ctx.state;
+    st.Lang_Chinese = true;
+    QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().size()
+                                                    : QSize(1280, 800);
+    resize(static_cast<int>(screen.width() / 1.5), static_cast<int>(screen.height() / 1.5));
+    show();
+    for (int i = 0; i < 8; ++i) m_panels[i]->setFixedWidth(width() * main_texts::Panel_Percent[i] / 100);
+    setPanelText(1, QString());
+    Set_Main_Captions(true, true);
+    st.Comm_Port = 1;
+    setPanelText(3, qs(main_texts::portPanelText(st)));
+    st.Cur_Model = 1;
+    Build_Tone_List();
+    Build_Model_List(st);
+    setPanelText(5, qs(Soft_Ver));
+    setPanelText(7, qs(main_texts::bandPanelText(st.Band_Low, st.Band_High)));
+    Load_Defaults(st);
+    m_ctx.windows.reopen(Window_Id::Option);
+}
+
+void MDImain::switchLanguage(bool chinese) {
+    m_ctx.state.Lang_Chinese = chinese;
+    Set_Main_Captions(chinese);
+    m_ctx.windows.reloadOpenWindows();
+}
+
+void MDImain::closeEvent(QCloseEvent* e) {
+    // Exit asks nothing: every child window is unloaded, then the program ends.
+    m_ctx.windows.unloadAll();
+    e->accept();
+}
+
+}  // namespace rm7b

@@ -1,0 +1,25 @@
+#pragma once
+// The commands of the rm7b tool. Each takes the words after its name and
+// returns the exit status: 0 success, 1 refusal or failure, 2 usage error.
+
+#include <string>
+#include <vector>
+
+namespace rm7b::cli {
+
+using Args = std::vector<std::string>;
+
+int cmdRead(const Args& args);    // link_commands.cpp
+int cmdWrite(const Args& args);   // link_commands.cpp
+int cmdShow(const Args& args);    // file_commands.cpp
+int cmdExport(const Args& args);  // file_commands.cpp
+int cmdImport(const Args& args);  // file_commands.cpp
+
+constexpr int Exit_Ok = 0;
+constexpr int Exit_Failed = 1;
+constexpr int Exit_Usage = 2;
+
+// Prints the usage to stderr and returns Exit_Usage.
+int usage(const std::string& problem = {});
+
+}  // namespace rm7b::cli

@@ -1,0 +1,27 @@
+#include "ui_fixture.h"
+
+#include <QAccessible>
+
+namespace rm7b::test {
+
+Started_Program::Started_Program() {
+    auto p = std::make_unique<Recording_Prompt>();
+    prompt = p.get();
+    ctx.setPrompt(std::move(p));
+    registerAllWindows(ctx.windows);
+    main = std::make_unique<MDImain>(ctx);
+    main->startUp();
+    QApplication::processEvents();
+}
+
+Started_Program::~Started_Program() {
+    main->close();
+    QApplication::processEvents();
+}
+
+QString accessibleName(QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+}  // namespace rm7b::test

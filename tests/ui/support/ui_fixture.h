@@ -1,0 +1,34 @@
+#pragma once
+// A started program for window tests: the context with a recording prompt,
+// every window registered, the main window after its start-up sequence.
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "app/mdi_main.h"
+#include "app/register_windows.h"
+#include "app/shell/app_context.h"
+
+namespace rm7b::test {
+
+struct Started_Program {
+    Started_Program();
+    ~Started_Program();
+
+    App_Context ctx;
+    Recording_Prompt* prompt;  // owned by ctx
+    std::unique_ptr<MDImain> main;
+
+    template <class T = QWidget>
+    T* find(Window_Id id, const char* control) const {
+        auto* w = ctx.windows.window(id);
+        return w ? w->findChild<T*>(control) : nullptr;
+    }
+    Child_Window* open(Window_Id id) { return ctx.windows.reopen(id); }
+};
+
+// The accessible name a screen reader gets for a widget.
+QString accessibleName(QWidget* w);
+
+}  // namespace rm7b::test
