@@ -47,10 +47,9 @@ constexpr Text_Row Window_Title{"window", "岚川拓万电子有限公司  RM7B 
 // Status panel widths, percent of the main window's width at start-up.
 constexpr int Panel_Percent[8] = {5, 15, 6, 8, 10, 5, 16, 35};
 
-// Panel 7: " 400-- 500 MHZ".
-inline std::string bandPanelText(int low, int high) {
-    return " " + Number_Text(low) + "--" + Number_Text(high) + " MHZ";
-}
+// Panel 7 at start-up: " 400-- 500 MHZ". The model dialog writes it with one
+// more blank in front ("  136-- 174 MHZ").
+inline std::string bandPanelText(int low, int high) { return Number_Text(low) + "--" + Number_Text(high) + " MHZ"; }
 // Panel 3: "COM1".
 inline std::string portPanelText(const Working_State& st) { return "COM" + Trimmed_Number_Text(st.Comm_Port); }
 
