@@ -31,9 +31,17 @@ bool Virtual_Link_Port::open() {
 }
 
 void Virtual_Link_Port::close() {
+    // What was handed to the port still reaches the radio (the end byte of a
+    // write, the power window's goodbye); its answers go nowhere.
+    auto pending = std::move(m_events);
+    m_events.clear();
     m_open = false;
     m_rx.clear();
-    m_events.clear();
+    for (auto& [when, e] : pending)
+        if (e.toRadio) {
+            auto* data = reinterpret_cast<const std::uint8_t*>(e.bytes.constData());
+            virtualLine().radio->receive({data, static_cast<std::size_t>(e.bytes.size())});
+        }
     ++m_generation;
     m_timer.stop();
 }
@@ -49,8 +57,8 @@ QByteArray Virtual_Link_Port::readAll() {
     return out;
 }
 
-void Virtual_Link_Port::at(qint64 ns, std::function<void()> what) {
-    m_events.emplace(ns, std::move(what));
+void Virtual_Link_Port::at(qint64 ns, Event e) {
+    m_events.emplace(ns, std::move(e));
     arm();
 }
 
@@ -63,9 +71,14 @@ void Virtual_Link_Port::arm() {
 void Virtual_Link_Port::runDue() {
     quint64 gen = m_generation;
     while (!m_events.empty() && m_events.begin()->first <= m_clock.nsecsElapsed() && gen == m_generation) {
-        auto what = std::move(m_events.begin()->second);
+        Event e = std::move(m_events.begin()->second);
         m_events.erase(m_events.begin());
-        what();
+        if (e.toRadio) {
+            toRadio(e.bytes);
+        } else if (m_open) {
+            m_rx.append(e.bytes);
+            emit readyRead();
+        }
     }
     if (gen == m_generation) arm();
 }
@@ -76,7 +89,7 @@ void Virtual_Link_Port::write(const QByteArray& bytes) {
     qint64 now = m_clock.nsecsElapsed();
     qint64 arrive = paced ? std::max(now, m_inFree) + bytes.size() * Byte_Ns : now;
     m_inFree = arrive;
-    at(arrive, [this, bytes] { toRadio(bytes); });
+    at(arrive, {true, bytes});
 }
 
 void Virtual_Link_Port::toRadio(const QByteArray& bytes) {
@@ -93,11 +106,7 @@ void Virtual_Link_Port::toRadio(const QByteArray& bytes) {
     qint64 done = line.paced ? std::max(now, m_outFree) + static_cast<qint64>(answer.size()) * Byte_Ns : now;
     m_outFree = done;
     QByteArray reply(reinterpret_cast<const char*>(answer.data()), static_cast<qsizetype>(answer.size()));
-    at(done, [this, reply] {
-        if (!m_open) return;
-        m_rx.append(reply);
-        emit readyRead();
-    });
+    at(done, {false, reply});
 }
 
 }  // namespace rm7b

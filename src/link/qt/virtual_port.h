@@ -5,7 +5,6 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
-#include <functional>
 #include <map>
 
 #include "link/qt/link_port.h"
@@ -24,7 +23,11 @@ public:
     QByteArray readAll() override;
 
 private:
-    void at(qint64 ns, std::function<void()> what);
+    struct Event {
+        bool toRadio;  // else from the radio
+        QByteArray bytes;
+    };
+    void at(qint64 ns, Event e);
     void arm();
     void runDue();
     void toRadio(const QByteArray& bytes);
@@ -34,7 +37,7 @@ private:
     QByteArray m_rx;
     QElapsedTimer m_clock;
     QTimer m_timer;
-    std::multimap<qint64, std::function<void()>> m_events;
+    std::multimap<qint64, Event> m_events;
     qint64 m_inFree = 0;   // when the wire to the radio is free again (ns)
     qint64 m_outFree = 0;  // when the wire from the radio is free again
     quint64 m_generation = 0;

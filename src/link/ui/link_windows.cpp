@@ -173,6 +173,7 @@ Form_Adjust_Txp::Form_Adjust_Txp(App_Context& ctx) : Child_Window(ctx, Window_Id
         bar = new QScrollBar(Qt::Horizontal, this);
         bar->setObjectName(scrollName);
         bar->setRange(0, 255);
+        bar->setInvertedControls(false);  // the Right key raises the value
         label->setBuddy(bar);
         value = new QLabel(this);
         value->setObjectName(valueName);
