@@ -123,7 +123,7 @@ bool runExchange(Working_State& st, Radio_Link::Direction dir, bool zh) {
 
     driver.start(dir);
     if (st.Port_Error) return false;  // the port message is out; nothing was started
-    if (dir == Radio_Link::Direction::Write || tty) say(link_texts::Connecting.pick(zh));
+    say(link_texts::Connecting.pick(zh));
     QCoreApplication::exec();
     driver.leave();
     endBar();

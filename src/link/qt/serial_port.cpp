@@ -60,7 +60,9 @@ public:
         if (m_port.isOpen()) m_port.clear(QSerialPort::Output);
     }
     void write(const QByteArray& bytes) override {
-        if (m_port.isOpen()) m_port.write(bytes);
+        if (!m_port.isOpen()) return;
+        m_port.write(bytes);
+        m_port.flush();  // onto the line now, not on the next turn of the event loop
     }
     QByteArray readAll() override { return m_port.readAll(); }
 

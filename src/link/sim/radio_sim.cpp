@@ -14,6 +14,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #include <termios.h>
 #include <unistd.h>
 
@@ -128,6 +131,9 @@ int main(int argc, char** argv) {
     tcsetattr(slave, TCSANOW, &tio);
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
 
+#ifdef __linux__
+    prctl(PR_SET_TIMERSLACK, 1UL);  // wake on the byte's time, not up to 50 us after it
+#endif
     signal(SIGTERM, onSignal);
     signal(SIGINT, onSignal);
     signal(SIGPIPE, SIG_IGN);
