@@ -31,24 +31,24 @@ constexpr Text_Row Power_List[] = {{"", "低功率", "Low"}, {"", "高功率", "
 }  // namespace
 
 namespace choices {
-const Choice_Field Tot{"Combo_TOT", Opt::Tot, Tot_List};
-const Choice_Field Squelch{"Combo_Sql", Opt::Squelch, Squelch_List};
-const Choice_Field Vox{"Combo_VOX_lever", Opt::Vox, Vox_List};
-const Choice_Field Backlight{"Combo_Lamp", Opt::Backlight, Backlight_List};
-const Choice_Field Display{"Combo_Mdf", Opt::Channel_Display, Display_List};
-const Choice_Field Scan{"Combo_Scan", Opt::Scan_Mode, Scan_List};
-const Choice_Field Ptt_Id{"Combo_Pttid", Opt::Ptt_Id, Ptt_Id_List};
-const Choice_Field Pf3{"Combo_pf2", Opt::Pf3, Pf3_List};
+const Choice_Field Tot{"Combo_TOT", "Label_tot", Opt::Tot, Tot_List};
+const Choice_Field Squelch{"Combo_Sql", "Label_sql", Opt::Squelch, Squelch_List};
+const Choice_Field Vox{"Combo_VOX_lever", "Label_vox_Lever", Opt::Vox, Vox_List};
+const Choice_Field Backlight{"Combo_Lamp", "Label_lamp", Opt::Backlight, Backlight_List};
+const Choice_Field Display{"Combo_Mdf", "Label_mdf", Opt::Channel_Display, Display_List};
+const Choice_Field Scan{"Combo_Scan", "Label_Scan", Opt::Scan_Mode, Scan_List};
+const Choice_Field Ptt_Id{"Combo_Pttid", "Label_Pttid", Opt::Ptt_Id, Ptt_Id_List};
+const Choice_Field Pf3{"Combo_pf2", "Label_PF2", Opt::Pf3, Pf3_List};
 
-const Choice_Field Step{"Combo_Step", Opt::Step, Step_List};
-const Choice_Field Shift{"Combo_Sft_d", Vfo::Shift, Shift_List};
-const Choice_Field Bandwidth{"Combo_WN", Vfo::Wide, Bandwidth_List};
-const Choice_Field Power{"Combo_TXP", Vfo::Power, Power_List};
+const Choice_Field Step{"Combo_Step", "Label_Step", Opt::Step, Step_List};
+const Choice_Field Shift{"Combo_Sft_d", "Label_Sft_d", Vfo::Shift, Shift_List};
+const Choice_Field Bandwidth{"Combo_WN", "Label_WN", Vfo::Wide, Bandwidth_List};
+const Choice_Field Power{"Combo_TXP", "Label_TXP", Vfo::Power, Power_List};
 
 // 50 + 50 x i ms, i = 0..89; 50 + 25 x i ms, i = 0..254.
-const Choice_Field First_Delay{"Combo_First_delay", Dtmf::First_Delay, {}, 50, 50, 90};
-const Choice_Field Interval{"Combo_DTMF_SPACE", Dtmf::Interval, {}, 50, 25, 255};
-const Choice_Field Duration{"Combo_DTMF_DELAY", Dtmf::Duration, {}, 50, 25, 255};
+const Choice_Field First_Delay{"Combo_First_delay", "Label_First_Delay", Dtmf::First_Delay, {}, 50, 50, 90};
+const Choice_Field Interval{"Combo_DTMF_SPACE", "Label_Dtmf_Space", Dtmf::Interval, {}, 50, 25, 255};
+const Choice_Field Duration{"Combo_DTMF_DELAY", "Label_Dtmf_Delay", Dtmf::Duration, {}, 50, 25, 255};
 
 namespace {
 constexpr const Choice_Field* General[] = {&Tot, &Squelch, &Vox, &Backlight, &Display, &Ptt_Id, &Scan, &Pf3};

@@ -17,6 +17,7 @@ namespace rm7b {
 // first, first + step, ... (the DTMF timings in milliseconds).
 struct Choice_Field {
     std::string_view control;  // objectName of the drop-down list
+    std::string_view label;    // objectName of its label
     Field field;               // where the index is stored
     std::span<const Text_Row> texts;
     int first = 0, step = 0, numbers = 0;
