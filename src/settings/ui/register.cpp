@@ -1,8 +1,10 @@
 #include "app/register_windows.h"
+#include "settings/ui/frm_option.h"
 
 namespace rm7b {
 
-// The windows of this folder are not built yet.
-void registerSettingsWindows(Window_Registry&) {}
+void registerSettingsWindows(Window_Registry& r) {
+    registerOptionWindow(r);
+}
 
 }  // namespace rm7b
