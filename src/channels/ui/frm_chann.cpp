@@ -66,6 +66,8 @@ frm_chann::frm_chann(App_Context& ctx)
         }
     hideEditor(Text_Edit);
     hideEditor(Combo_edit);
+    // A list dropping below the cell, not one covering the screen.
+    Combo_edit->setStyleSheet("QComboBox { combobox-popup: 0; }");
     Combo_edit->setMaxVisibleItems(16);
 
     auto* buttons = new QHBoxLayout;
