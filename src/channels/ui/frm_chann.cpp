@@ -131,7 +131,7 @@ void frm_chann::activated() {
     // The channel under an open editor was replaced meanwhile (read from the
     // radio, loaded from a file): the editor's text belongs to data that is
     // gone, so it is closed without storing.
-    if (m_opened && m_ctx.state.Mem_Data.record(Edit_Row) != m_openedRecord) {
+    if (m_opened && m_ctx.state.Mem_Data.record(MSF_chann->currentRow() + 1) != m_openedRecord) {
         m_opened = false;
         hideEditors();
     }
