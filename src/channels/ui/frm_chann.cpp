@@ -202,12 +202,12 @@ void frm_chann::Show_Editor() {
     if (!cur.isValid()) return;
     Edit_Row = cur.row() + 1;
     Edit_Col = cur.column();
-    Old_Text = cellText(Edit_Row, Edit_Col);
+    const QString text = cellText(Edit_Row, Edit_Col);
     switch (Editor_For(Edit_Col, rowTexts(Edit_Row))) {
     case Editor::Text:
         hideEditor(Combo_edit);
         placeOverCell(Text_Edit, Edit_Row, Edit_Col);
-        Text_Edit->setText(Old_Text);
+        Text_Edit->setText(text);
         Text_Edit->show();
         Text_Edit->setFocus();
         break;
@@ -217,7 +217,7 @@ void frm_chann::Show_Editor() {
         Combo_edit->clear();
         for (const auto& item : Drop_Down_Items(Edit_Col, m_ctx.zh())) Combo_edit->addItem(qs(item));
         // Tone cells hold the list entry with its blanks, the list holds it without.
-        Combo_edit->setCurrentIndex(Drop_Down_Position(Edit_Col, str(Old_Text), m_ctx.zh()));
+        Combo_edit->setCurrentIndex(Drop_Down_Position(Edit_Col, str(text), m_ctx.zh()));
         Combo_edit->show();
         Combo_edit->setFocus();
         break;
@@ -306,7 +306,6 @@ void frm_chann::enterPressed() {
 void frm_chann::chosen(int position) {
     const QModelIndex cur = MSF_chann->currentIndex();
     if (!cur.isValid() || position < 0) return;
-    Old_Text = Combo_edit->currentText();
     Edit_Row = cur.row() + 1;
     Edit_Col = cur.column();
     Store_Selection(m_ctx.state.Mem_Data, Edit_Row, Edit_Col, position);
@@ -384,7 +383,6 @@ bool frm_chann::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == Combo_edit) {
         if (type == QEvent::KeyPress) return dropDownKey(static_cast<QKeyEvent*>(event));
         if (type == QEvent::Wheel) return true;
-        if (type == QEvent::FocusIn) Old_Text = Combo_edit->currentText();
     } else if (watched == MSF_chann && type == QEvent::KeyPress) {
         // Enter or F2 on the grid opens the current cell's editor, as a click does.
         const int key = static_cast<QKeyEvent*>(event)->key();
