@@ -43,6 +43,7 @@ struct Table {
         if (!chinese) p.main->switchLanguage(false);
         p.ctx.state.Band_Low = bandLow;
         p.ctx.state.Band_High = bandHigh;
+        Write_Band(p.ctx.state);  // the band record, which the option window reloads from
         reopen();
     }
     void reopen() {
