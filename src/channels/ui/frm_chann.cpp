@@ -90,6 +90,12 @@ frm_chann::frm_chann(App_Context& ctx)
     });
     for (auto* bar : {MSF_chann->verticalScrollBar(), MSF_chann->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { hideEditor(Text_Edit); });
+    // A column resized by hand or with the window keeps its editor over the cell.
+    connect(MSF_chann->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        const QRect cell = MSF_chann->visualRect(MSF_chann->currentIndex());
+        for (QWidget* editor : {static_cast<QWidget*>(Text_Edit), static_cast<QWidget*>(Combo_edit)})
+            if (editor->isVisible()) editor->setGeometry(cell);
+    });
     connect(Text_Edit, &QLineEdit::textEdited, this, [this](const QString& t) {
         // Pasted or dropped text obeys the same length limits as typed text.
         QString limited = qs(Limit_Text(MSF_chann->currentColumn(), str(t)));
