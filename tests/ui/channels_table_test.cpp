@@ -62,7 +62,6 @@ struct Table {
     }
     void type(int n, int col, const QString& s, bool enter = true) {
         click(n, col);
-        text->selectAll();
         QTest::keyClicks(text, s);
         if (enter) QTest::keyClick(text, Qt::Key_Return);
     }
@@ -188,6 +187,9 @@ void Channels_Table_Test::keyLimitsOfTheTextBox() {
     QTest::keyClick(t.text, Qt::Key_Return);  // Enter still commits a full name
     QCOMPARE(t.cell(1, Col::Name), QString("ABCDE"));
     QCOMPARE(t.row(), 2);
+
+    t.type(1, Col::Name, "xy", false);  // the opened name is selected: typing replaces it
+    QCOMPARE(t.text->text(), QString("xy"));
 
     t.type(1, Col::Rx, "145.01250000", false);
     QCOMPARE(t.text->text(), QString("145.012500"));

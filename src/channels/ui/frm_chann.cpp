@@ -214,6 +214,7 @@ void frm_chann::Show_Editor() {
         hideEditor(Combo_edit);
         placeOverCell(Text_Edit, Edit_Row, Edit_Col);
         Text_Edit->setText(text);
+        Text_Edit->selectAll();  // typing replaces the cell's text
         Text_Edit->show();
         Text_Edit->setFocus();
         break;
@@ -354,7 +355,11 @@ bool frm_chann::textKey(QKeyEvent* e) {
     else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) key = Key::Enter;
     else if (!e->text().isEmpty() && e->text().at(0).isPrint()) key = Key::Character;
     else return false;  // caret movement, Delete, shortcuts
-    if (!Key_Accepted(MSF_chann->currentColumn(), str(Text_Edit->text()), key)) return true;
+    // A typed character replaces the selection, so the selection does not count.
+    QString text = Text_Edit->text();
+    if (key == Key::Character && Text_Edit->hasSelectedText())
+        text.remove(Text_Edit->selectionStart(), Text_Edit->selectedText().size());
+    if (!Key_Accepted(MSF_chann->currentColumn(), str(text), key)) return true;
     if (key != Key::Enter) return false;
     enterPressed();
     return true;
