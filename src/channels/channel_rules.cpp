@@ -28,21 +28,19 @@ Freq10 txOf(const Memory_Image& img, int n) {
     return shift == 1 ? rx + off : rx - off;
 }
 
-std::size_t utf8Length(unsigned char lead);
-
-// Characters (not bytes) of a UTF-8 text.
-std::size_t charCount(std::string_view text) {
-    std::size_t n = 0;
-    for (std::size_t at = 0; at < text.size(); at += utf8Length(static_cast<unsigned char>(text[at]))) ++n;
-    return n;
-}
-
 // Bytes of the UTF-8 character that starts with `lead`.
 std::size_t utf8Length(unsigned char lead) {
     if (lead >= 0xF0) return 4;
     if (lead >= 0xE0) return 3;
     if (lead >= 0xC0) return 2;
     return 1;
+}
+
+// Characters (not bytes) of a UTF-8 text.
+std::size_t charCount(std::string_view text) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; at < text.size(); at += utf8Length(static_cast<unsigned char>(text[at]))) ++n;
+    return n;
 }
 
 }  // namespace
@@ -95,9 +93,6 @@ void Commit_Name(Memory_Image& img, int n, std::string_view text) {
     setBits(img, n, Chan::Has_Name, name.empty() ? 0 : 1);
 }
 
-}  // namespace rm7b
-
-namespace rm7b {
 
 void Clear_Channels(Memory_Image& img) {
     for (int r = Rec::Name_Area_First; r <= Rec::Name_Area_Last; ++r) img.record(r).fill(Erased);

@@ -62,7 +62,6 @@ struct Table {
     }
     void type(int n, int col, const QString& s, bool enter = true) {
         click(n, col);
-        text->selectAll();
         QTest::keyClicks(text, s);
         if (enter) QTest::keyClick(text, Qt::Key_Return);
     }
@@ -95,6 +94,7 @@ private slots:
     void editorOverAReplacedChannelIsClosedUnstored();
     void focusLossCommitsOnlyWhileWriteWindowIsOpen();
     void scrollingHidesTheTextBox();
+    void keyboardMovesThenOpensTheEditor();
     void clearAsksNothingAndCloseUnloads();
     void chineseHeaderAndWords();
 };
@@ -165,6 +165,8 @@ void Channels_Table_Test::editorsLieExactlyOverTheirCells() {
     t.click(40, Col::Name);
     QVERIFY(t.text->isVisible());
     QCOMPARE(t.text->geometry(), t.cellRect(40, Col::Name));
+    t.grid->horizontalHeader()->resizeSection(Col::Name, t.grid->columnWidth(Col::Name) + 40);  // dragged wider
+    QCOMPARE(t.text->geometry(), t.cellRect(40, Col::Name));
     t.click(40, Col::Wide);
     QVERIFY(!t.text->isVisible());
     QVERIFY(t.combo->isVisible());
@@ -185,6 +187,9 @@ void Channels_Table_Test::keyLimitsOfTheTextBox() {
     QTest::keyClick(t.text, Qt::Key_Return);  // Enter still commits a full name
     QCOMPARE(t.cell(1, Col::Name), QString("ABCDE"));
     QCOMPARE(t.row(), 2);
+
+    t.type(1, Col::Name, "xy", false);  // the opened name is selected: typing replaces it
+    QCOMPARE(t.text->text(), QString("xy"));
 
     t.type(1, Col::Rx, "145.01250000", false);
     QCOMPARE(t.text->text(), QString("145.012500"));
@@ -373,6 +378,22 @@ void Channels_Table_Test::scrollingHidesTheTextBox() {
     QVERIFY(t.text->isVisible());
     t.grid->verticalScrollBar()->setValue(t.grid->verticalScrollBar()->value() + 5);
     QVERIFY(!t.text->isVisible());
+}
+
+void Channels_Table_Test::keyboardMovesThenOpensTheEditor() {
+    Table t;
+    t.putChannel(2, 0x14, 0x50);
+    t.w->Fill_All_Rows();
+    t.type(1, Col::Rx, "145.5");  // now on (1, TX) with its editor open
+    QTest::keyClick(t.grid, Qt::Key_Down);
+    QCOMPARE(t.row(), 2);
+    QVERIFY(!t.text->isVisible());
+    QCOMPARE(t.cell(1, Col::Tx), QString("145.50000"));
+    QTest::keyClick(t.grid, Qt::Key_F2);
+    QVERIFY(t.text->isVisible());
+    QCOMPARE(t.text->geometry(), t.cellRect(2, Col::Tx));
+    QCOMPARE(t.text->text(), QString("145.00000"));
+    QCOMPARE(t.w->windowTitle(), QString("Channel Information [ Channel -  2 ]"));
 }
 
 void Channels_Table_Test::clearAsksNothingAndCloseUnloads() {

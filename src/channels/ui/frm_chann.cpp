@@ -66,6 +66,8 @@ frm_chann::frm_chann(App_Context& ctx)
         }
     hideEditor(Text_Edit);
     hideEditor(Combo_edit);
+    // A list dropping below the cell, not one covering the screen.
+    Combo_edit->setStyleSheet("QComboBox { combobox-popup: 0; }");
     Combo_edit->setMaxVisibleItems(16);
 
     auto* buttons = new QHBoxLayout;
@@ -88,6 +90,12 @@ frm_chann::frm_chann(App_Context& ctx)
     });
     for (auto* bar : {MSF_chann->verticalScrollBar(), MSF_chann->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { hideEditor(Text_Edit); });
+    // A column resized by hand or with the window keeps its editor over the cell.
+    connect(MSF_chann->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        const QRect cell = MSF_chann->visualRect(MSF_chann->currentIndex());
+        for (QWidget* editor : {static_cast<QWidget*>(Text_Edit), static_cast<QWidget*>(Combo_edit)})
+            if (editor->isVisible()) editor->setGeometry(cell);
+    });
     connect(Text_Edit, &QLineEdit::textEdited, this, [this](const QString& t) {
         // Pasted or dropped text obeys the same length limits as typed text.
         QString limited = qs(Limit_Text(MSF_chann->currentColumn(), str(t)));
@@ -129,7 +137,7 @@ void frm_chann::activated() {
     // The channel under an open editor was replaced meanwhile (read from the
     // radio, loaded from a file): the editor's text belongs to data that is
     // gone, so it is closed without storing.
-    if (m_opened && m_ctx.state.Mem_Data.record(Edit_Row) != m_openedRecord) {
+    if (m_opened && m_ctx.state.Mem_Data.record(MSF_chann->currentRow() + 1) != m_openedRecord) {
         m_opened = false;
         hideEditors();
     }
@@ -200,12 +208,13 @@ void frm_chann::Show_Editor() {
     if (!cur.isValid()) return;
     Edit_Row = cur.row() + 1;
     Edit_Col = cur.column();
-    Old_Text = cellText(Edit_Row, Edit_Col);
+    const QString text = cellText(Edit_Row, Edit_Col);
     switch (Editor_For(Edit_Col, rowTexts(Edit_Row))) {
     case Editor::Text:
         hideEditor(Combo_edit);
         placeOverCell(Text_Edit, Edit_Row, Edit_Col);
-        Text_Edit->setText(Old_Text);
+        Text_Edit->setText(text);
+        Text_Edit->selectAll();  // typing replaces the cell's text
         Text_Edit->show();
         Text_Edit->setFocus();
         break;
@@ -215,7 +224,7 @@ void frm_chann::Show_Editor() {
         Combo_edit->clear();
         for (const auto& item : Drop_Down_Items(Edit_Col, m_ctx.zh())) Combo_edit->addItem(qs(item));
         // Tone cells hold the list entry with its blanks, the list holds it without.
-        Combo_edit->setCurrentIndex(Drop_Down_Position(Edit_Col, str(Old_Text), m_ctx.zh()));
+        Combo_edit->setCurrentIndex(Drop_Down_Position(Edit_Col, str(text), m_ctx.zh()));
         Combo_edit->show();
         Combo_edit->setFocus();
         break;
@@ -304,7 +313,6 @@ void frm_chann::enterPressed() {
 void frm_chann::chosen(int position) {
     const QModelIndex cur = MSF_chann->currentIndex();
     if (!cur.isValid() || position < 0) return;
-    Old_Text = Combo_edit->currentText();
     Edit_Row = cur.row() + 1;
     Edit_Col = cur.column();
     Store_Selection(m_ctx.state.Mem_Data, Edit_Row, Edit_Col, position);
@@ -347,7 +355,11 @@ bool frm_chann::textKey(QKeyEvent* e) {
     else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) key = Key::Enter;
     else if (!e->text().isEmpty() && e->text().at(0).isPrint()) key = Key::Character;
     else return false;  // caret movement, Delete, shortcuts
-    if (!Key_Accepted(MSF_chann->currentColumn(), str(Text_Edit->text()), key)) return true;
+    // A typed character replaces the selection, so the selection does not count.
+    QString text = Text_Edit->text();
+    if (key == Key::Character && Text_Edit->hasSelectedText())
+        text.remove(Text_Edit->selectionStart(), Text_Edit->selectedText().size());
+    if (!Key_Accepted(MSF_chann->currentColumn(), str(text), key)) return true;
     if (key != Key::Enter) return false;
     enterPressed();
     return true;
@@ -382,7 +394,6 @@ bool frm_chann::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == Combo_edit) {
         if (type == QEvent::KeyPress) return dropDownKey(static_cast<QKeyEvent*>(event));
         if (type == QEvent::Wheel) return true;
-        if (type == QEvent::FocusIn) Old_Text = Combo_edit->currentText();
     } else if (watched == MSF_chann && type == QEvent::KeyPress) {
         // Enter or F2 on the grid opens the current cell's editor, as a click does.
         const int key = static_cast<QKeyEvent*>(event)->key();

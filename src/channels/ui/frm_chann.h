@@ -69,7 +69,6 @@ private:
 
     int Edit_Row = 1;   // channel of the cell being edited
     int Edit_Col = 1;   // its column
-    QString Old_Text;   // what the drop-down returns to
 
     // An editor was opened for the current cell since it became current.
     // Only such a cell is committed when it is left, so a cell made current
