@@ -64,6 +64,7 @@ Form_type::Form_type(App_Context& ctx) : Child_Window(ctx, Window_Id::Type) {
 void Form_type::load() {
     auto& st = m_ctx.state;
     applyCaptions(this, settings_texts::Model, m_ctx.zh());
+    nameBuddies(this);
     QSize in = innerSize();
     int w = static_cast<int>(in.width() / 1.8), h = static_cast<int>(in.height() / 1.6);
     place(w, h, (in.width() - w) / 2, (in.height() - h) / 2 - twipsToPx(500));

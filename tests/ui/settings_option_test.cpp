@@ -58,6 +58,11 @@ private slots:
             if (c->objectName().isEmpty()) continue;
             QVERIFY2(!test::accessibleName(c).trimmed().isEmpty(), qPrintable(c->objectName()));
         }
+        for (auto* l : win->findChildren<QLabel*>())
+            if (l->buddy()) QCOMPARE(l->buddy()->accessibleName(), l->text().trimmed());
+        // Screen readers on this platform read a drop-down list by its entry
+        // and name it through its label.
+        QCOMPARE(w("Combo_TOT")->accessibleName(), QString("超时定时器[分钟]"));
         QCOMPARE(test::accessibleName(w("Text_RX_Freq")), QString("接收频率(MHZ)"));
         QCOMPARE(w<QLineEdit>("Text_RX_Freq")->text(), QString("400.02500"));
         QCOMPARE(w<QLineEdit>("Text_DTMF_Code")->text(), QString("12345678"));

@@ -60,6 +60,7 @@ frm_dtmf::frm_dtmf(App_Context& ctx) : Child_Window(ctx, Window_Id::Dtmf) {
 
 void frm_dtmf::load() {
     applyCaptions(this, settings_texts::Dtmf, m_ctx.zh());
+    nameBuddies(this);
     for (const auto* f : choices::Dtmf_Timing) fillChoices(findChild<QComboBox*>(qs(f->control)), *f, m_ctx.zh());
     QSize in = innerSize();
     int w = static_cast<int>(in.width() / 1.2), h = static_cast<int>(in.height() / 1.5);

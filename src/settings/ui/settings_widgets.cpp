@@ -64,6 +64,11 @@ QLabel* buddyLabel(QWidget* parent, const char* name, QWidget* buddy) {
     return l;
 }
 
+void nameBuddies(QWidget* root) {
+    for (auto* l : root->findChildren<QLabel*>())
+        if (l->buddy()) l->buddy()->setAccessibleName(l->text().trimmed().remove('&'));
+}
+
 void addRow(QGridLayout* grid, int row, QLabel* label, QWidget* field, QWidget* extra) {
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);

@@ -24,6 +24,10 @@ void fillChoices(QComboBox* box, const Choice_Field& f, bool chinese);
 
 // A label that names `buddy` for screen readers, placed in a form row.
 QLabel* buddyLabel(QWidget* parent, const char* name, QWidget* buddy);
+// Gives every labelled control its label's text as accessible name (a drop-
+// down list would otherwise be read by its current entry). Run after the
+// captions are set.
+void nameBuddies(QWidget* root);
 void addRow(QGridLayout* grid, int row, QLabel* label, QWidget* field, QWidget* extra = nullptr);
 
 // Accepts a text when the rule allows it, whatever way it got in; with
