@@ -41,7 +41,7 @@ Form_type::Form_type(App_Context& ctx) : Child_Window(ctx, Window_Id::Type) {
     grid->addWidget(label3, 2, 0);
     grid->addWidget(m_subBand, 2, 1);
     grid->addWidget(receive, 3, 1);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

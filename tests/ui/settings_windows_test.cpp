@@ -55,6 +55,17 @@ private slots:
     }
     void cleanup() { p.reset(); }
 
+    void languageSwitchReopensEveryWindow() {
+        for (auto id : {Window_Id::Type, Window_Id::Test, Window_Id::Dtmf}) p->open(id);
+        auto before = img();
+        english();
+        for (auto id : {Window_Id::Option, Window_Id::Type, Window_Id::Test, Window_Id::Dtmf})
+            QVERIFY2(p->ctx.windows.isOpen(id), qPrintable(windowName(id)));
+        QCOMPARE(p->ctx.windows.window(Window_Id::Test)->windowTitle(), QString("Radio Frequency"));
+        QCOMPARE(w<QPushButton>(Window_Id::Type, "Command_enter")->text(), QString("Confirm"));
+        QVERIFY(img() == before);
+    }
+
     // --- frm_dtmf ---
 
     void dtmfTimingPickTypeAndClamp() {

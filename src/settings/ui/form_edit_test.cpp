@@ -31,6 +31,8 @@ Form_Edit_Test::Form_Edit_Test(App_Context& ctx) : Child_Window(ctx, Window_Id::
     m_grid = new QTableWidget(Fm_Preset_Count, 2, this);
     m_grid->setObjectName("MSF_chann");
     m_grid->verticalHeader()->hide();
+    // Compact rows, so all 16 presets fit at the window's size.
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
