@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(p->prompt->shown[0].title, chinese ? QString("操作提示") : QString("Operate prompt"));
         QCOMPARE(w<QLineEdit>("Text_RX_Freq")->text(), QString());
         QVERIFY(img() == before);
-        QTRY_VERIFY(w("Text_RX_Freq")->hasFocus());
+        QVERIFY(w("Text_RX_Freq")->hasFocus());
 
         setField(img(), Vfo::Shift, 1);
         typeAndLeave("Text_RX_Freq", "433.5");
@@ -166,6 +166,7 @@ private slots:
         QCOMPARE(offset->text(), QString());
         for (int b = 4; b < 8; ++b) QCOMPARE(int(img()(Rec::Vfo, b)), 255);
         QTest::keyClick(offset, Qt::Key_Tab);  // leaving an empty offset stores 0
+        QApplication::processEvents();
         for (int b = 4; b < 8; ++b) QCOMPARE(int(img()(Rec::Vfo, b)), 0);
         QCOMPARE(offset->text(), QString("0.000000"));
 

@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QTimer>
 
 #include "app/shell/app_context.h"
@@ -32,7 +31,7 @@ public:
         auto reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
         if (m_quiet && m_quiet()) return false;
-        m_left();
+        QTimer::singleShot(0, parent(), m_left);
         return false;
     }
 
@@ -85,12 +84,10 @@ void onLeave(QLineEdit* field, std::function<void()> left, std::function<bool()>
 }
 
 void refocus(QWidget* w, bool* quiet) {
-    QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), quiet] {
-        if (!p || !p->isVisible()) return;
-        *quiet = true;
-        p->setFocus(Qt::OtherFocusReason);
-        *quiet = false;
-    });
+    if (!w->isVisible()) return;
+    *quiet = true;
+    w->setFocus(Qt::OtherFocusReason);
+    *quiet = false;
 }
 
 }  // namespace rm7b

@@ -45,12 +45,12 @@ private:
 
 // Runs `left` when the input focus leaves `field` for another control of the
 // program (not when another application, a popup or a message box takes it,
-// and not while `quiet` says so).
+// and not while `quiet` says so). It runs once the focus has moved, so the
+// rule may show a message and give the focus back.
 void onLeave(QLineEdit* field, std::function<void()> left, std::function<bool()> quiet);
 
-// Gives the focus back to `w` once the current event is handled; `quiet` is
-// true meanwhile, so the field the focus is taken from does not run its own
-// leaving rule.
+// Gives the focus back to `w`; `quiet` is true meanwhile, so the field the
+// focus is taken from does not run its own leaving rule.
 void refocus(QWidget* w, bool* quiet);
 
 }  // namespace rm7b
