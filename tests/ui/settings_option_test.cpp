@@ -252,6 +252,17 @@ private slots:
         QCOMPARE(int(img()(Rec::Option, 8)), 9);
     }
 
+    void enteringAnotherWindowLeavesTheField() {
+        auto* rx = w<QLineEdit>("Text_RX_Freq");
+        rx->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(rx, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(rx, "433.5");
+        auto* about = p->open(Window_Id::About);
+        QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(5, 5));
+        QApplication::processEvents();
+        QVERIFY(readBcd(img(), Rec::Vfo, Vfo::Rx) == Freq_To_Bcd("433.5"));
+    }
+
     void activationReloadsFromTheImage() {
         p->open(Window_Id::About);  // another window comes to the front
         QApplication::processEvents();
