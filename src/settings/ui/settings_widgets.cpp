@@ -18,6 +18,7 @@ public:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Space) return false;  // opens the list
         return !k->text().isEmpty() && k->text().at(0).isPrint();
     }
 };
@@ -31,7 +32,9 @@ public:
         auto reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
         if (m_quiet && m_quiet()) return false;
-        QTimer::singleShot(0, parent(), m_left);
+        QTimer::singleShot(0, this, [this] {
+            if (!(m_quiet && m_quiet())) m_left();
+        });
         return false;
     }
 
