@@ -58,6 +58,11 @@ private slots:
             if (c->objectName().isEmpty()) continue;
             QVERIFY2(!test::accessibleName(c).trimmed().isEmpty(), qPrintable(c->objectName()));
         }
+        for (auto* l : win->findChildren<QLabel*>())
+            if (l->buddy()) QCOMPARE(l->buddy()->accessibleName(), l->text().trimmed());
+        // Screen readers on this platform read a drop-down list by its entry
+        // and name it through its label.
+        QCOMPARE(w("Combo_TOT")->accessibleName(), QString("超时定时器[分钟]"));
         QCOMPARE(test::accessibleName(w("Text_RX_Freq")), QString("接收频率(MHZ)"));
         QCOMPARE(w<QLineEdit>("Text_RX_Freq")->text(), QString("400.02500"));
         QCOMPARE(w<QLineEdit>("Text_DTMF_Code")->text(), QString("12345678"));
@@ -126,7 +131,7 @@ private slots:
         QCOMPARE(p->prompt->shown[0].title, chinese ? QString("操作提示") : QString("Operate prompt"));
         QCOMPARE(w<QLineEdit>("Text_RX_Freq")->text(), QString());
         QVERIFY(img() == before);
-        QTRY_VERIFY(w("Text_RX_Freq")->hasFocus());
+        QVERIFY(w("Text_RX_Freq")->hasFocus());
 
         setField(img(), Vfo::Shift, 1);
         typeAndLeave("Text_RX_Freq", "433.5");
@@ -161,6 +166,7 @@ private slots:
         QCOMPARE(offset->text(), QString());
         for (int b = 4; b < 8; ++b) QCOMPARE(int(img()(Rec::Vfo, b)), 255);
         QTest::keyClick(offset, Qt::Key_Tab);  // leaving an empty offset stores 0
+        QApplication::processEvents();
         for (int b = 4; b < 8; ++b) QCOMPARE(int(img()(Rec::Vfo, b)), 0);
         QCOMPARE(offset->text(), QString("0.000000"));
 
@@ -244,6 +250,17 @@ private slots:
         QVERIFY(w<QCheckBox>("Check_Pri")->isChecked());
         QCOMPARE(w<QComboBox>("Combo_Pri_ch")->currentIndex(), -1);
         QCOMPARE(int(img()(Rec::Option, 8)), 9);
+    }
+
+    void enteringAnotherWindowLeavesTheField() {
+        auto* rx = w<QLineEdit>("Text_RX_Freq");
+        rx->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(rx, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(rx, "433.5");
+        auto* about = p->open(Window_Id::About);
+        QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(5, 5));
+        QApplication::processEvents();
+        QVERIFY(readBcd(img(), Rec::Vfo, Vfo::Rx) == Freq_To_Bcd("433.5"));
     }
 
     void activationReloadsFromTheImage() {

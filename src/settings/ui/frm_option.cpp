@@ -247,6 +247,7 @@ void frm_option::fillLists() {
 
 void frm_option::load() {
     applyCaptions(this, settings_texts::Option, m_ctx.zh());
+    nameBuddies(this);
     fillLists();
     QSize in = innerSize();
     int w = static_cast<int>(in.width() / 1.04), h = static_cast<int>(in.height() / 1.26);

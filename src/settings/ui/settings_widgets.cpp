@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QTimer>
 
 #include "app/shell/app_context.h"
@@ -19,6 +18,7 @@ public:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Space) return false;  // opens the list
         return !k->text().isEmpty() && k->text().at(0).isPrint();
     }
 };
@@ -32,7 +32,9 @@ public:
         auto reason = static_cast<QFocusEvent*>(e)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
         if (m_quiet && m_quiet()) return false;
-        m_left();
+        QTimer::singleShot(0, this, [this] {
+            if (!(m_quiet && m_quiet())) m_left();
+        });
         return false;
     }
 
@@ -64,6 +66,11 @@ QLabel* buddyLabel(QWidget* parent, const char* name, QWidget* buddy) {
     return l;
 }
 
+void nameBuddies(QWidget* root) {
+    for (auto* l : root->findChildren<QLabel*>())
+        if (l->buddy()) l->buddy()->setAccessibleName(l->text().trimmed().remove('&'));
+}
+
 void addRow(QGridLayout* grid, int row, QLabel* label, QWidget* field, QWidget* extra) {
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);
@@ -80,12 +87,10 @@ void onLeave(QLineEdit* field, std::function<void()> left, std::function<bool()>
 }
 
 void refocus(QWidget* w, bool* quiet) {
-    QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), quiet] {
-        if (!p || !p->isVisible()) return;
-        *quiet = true;
-        p->setFocus(Qt::OtherFocusReason);
-        *quiet = false;
-    });
+    if (!w->isVisible()) return;
+    *quiet = true;
+    w->setFocus(Qt::OtherFocusReason);
+    *quiet = false;
 }
 
 }  // namespace rm7b

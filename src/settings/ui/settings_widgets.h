@@ -24,6 +24,10 @@ void fillChoices(QComboBox* box, const Choice_Field& f, bool chinese);
 
 // A label that names `buddy` for screen readers, placed in a form row.
 QLabel* buddyLabel(QWidget* parent, const char* name, QWidget* buddy);
+// Gives every labelled control its label's text as accessible name (a drop-
+// down list would otherwise be read by its current entry). Run after the
+// captions are set.
+void nameBuddies(QWidget* root);
 void addRow(QGridLayout* grid, int row, QLabel* label, QWidget* field, QWidget* extra = nullptr);
 
 // Accepts a text when the rule allows it, whatever way it got in; with
@@ -41,12 +45,12 @@ private:
 
 // Runs `left` when the input focus leaves `field` for another control of the
 // program (not when another application, a popup or a message box takes it,
-// and not while `quiet` says so).
+// and not while `quiet` says so). It runs once the focus has moved, so the
+// rule may show a message and give the focus back.
 void onLeave(QLineEdit* field, std::function<void()> left, std::function<bool()> quiet);
 
-// Gives the focus back to `w` once the current event is handled; `quiet` is
-// true meanwhile, so the field the focus is taken from does not run its own
-// leaving rule.
+// Gives the focus back to `w`; `quiet` is true meanwhile, so the field the
+// focus is taken from does not run its own leaving rule.
 void refocus(QWidget* w, bool* quiet);
 
 }  // namespace rm7b
