@@ -358,10 +358,18 @@ void store(Memory_Image& img, int n, const Channel& ch) {
 
 }  // namespace
 
-std::string Export_Csv(const Memory_Image& img) {
+std::string Export_Csv(const Memory_Image& img, std::vector<Csv_Note>* notes) {
     std::string out = std::string(Csv_Header) + "\r\n";
-    for (int n = 1; n <= Channel_Count; ++n)
-        if (!isEmptyChannel(img, n)) out += exportRow(img, n) + "\r\n";
+    int line = 1;
+    for (int n = 1; n <= Channel_Count; ++n) {
+        if (isEmptyChannel(img, n)) continue;
+        out += exportRow(img, n) + "\r\n";
+        ++line;
+        for (auto [byte, what] : {std::pair{Chan::Dec_Code, "decode"}, std::pair{Chan::Enc_Code, "encode"}})
+            if (notes && img(n, byte) > Dcs_Last)
+                notes->push_back({line, "Tone", "channel " + std::to_string(n) + ": the " + what + " code " +
+                                                    std::to_string(img(n, byte)) + " is no tone; written as none"});
+    }
     return out;
 }
 

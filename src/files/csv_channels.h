@@ -23,10 +23,6 @@ inline constexpr std::string_view Csv_Header =
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,"
     "CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE";
 
-// The header and one line per channel 1..128 that is not empty, lines ending
-// in CR LF. Does not change the image.
-std::string Export_Csv(const Memory_Image& img);
-
 // Something said about one place of the CSV text: its line (1 = header) and
 // column name.
 struct Csv_Note {
@@ -34,6 +30,11 @@ struct Csv_Note {
     std::string field;
     std::string text;
 };
+
+// The header and one line per channel 1..128 that is not empty, lines ending
+// in CR LF. Does not change the image. A tone code that no list holds (never
+// written by this program) is written as no tone, with a note in `notes`.
+std::string Export_Csv(const Memory_Image& img, std::vector<Csv_Note>* notes = nullptr);
 // "line 7, Frequency: ..."
 std::string describe(const Csv_Note& note);
 

@@ -101,8 +101,13 @@ void Chann_File_Dialog::load() {
     applyCaptions(this, m_captions, zh);
     for (const auto& r : file_texts::List_Names)
         if (auto* w = findChild<QWidget*>(qs(r.control))) w->setAccessibleName(qs(r.pick(zh)));
-    m_drive->setAccessibleName(qs(row(file_texts::Open_Captions, "Label_drive").pick(zh)).remove(QString("：")).remove(':'));
-    m_name->setAccessibleName(findChild<QLabel*>("Label_Name")->text().remove(QString("：")).remove(':'));
+    // The boxes are named by their labels, without the colon.
+    auto labelName = [this](const char* label) {
+        QString t = findChild<QLabel*>(label)->text();
+        return t.endsWith(':') || t.endsWith(QChar(0xFF1A)) ? t.chopped(1) : t;
+    };
+    m_drive->setAccessibleName(labelName("Label_drive"));
+    m_name->setAccessibleName(labelName("Label_Name"));
     fillDrives();
     setFolder(QDir::currentPath());
 
