@@ -132,8 +132,9 @@ void Chann_File_Dialog::setFolder(const QString& path) {
     int best = -1;
     for (int i = 0; i < m_drive->count(); ++i) {
         QString root = m_drive->itemData(i).toString();
-        if (m_folder.startsWith(root) && (best < 0 || root.size() > m_drive->itemData(best).toString().size()))
-            best = i;
+        bool holds = m_folder == root ||
+                     m_folder.startsWith(root.endsWith('/') ? root : root + '/');
+        if (holds && (best < 0 || root.size() > m_drive->itemData(best).toString().size())) best = i;
     }
     if (best >= 0) m_drive->setCurrentIndex(best);
     fillFolders();
