@@ -150,6 +150,9 @@ private slots:
 
     void saveThenLoadLeavesRecords0To255Identical() {
         Started_Program p;
+        // The option window, open since start-up, would re-store the VFO cells
+        // of this arbitrary pattern when it is activated again.
+        p.ctx.windows.unload(Window_Id::Option);
         p.ctx.state.Mem_Data = patterned();
         const Memory_Image saved = p.ctx.state.Mem_Data;
         p.open(Window_Id::SaveChann);
