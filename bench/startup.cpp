@@ -8,6 +8,8 @@
 // round of events after the window is shown.
 
 #include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QProcess>
@@ -48,10 +50,14 @@ Sample median(std::vector<Sample> v) {
     return m;
 }
 
-int baseline(int argc, char** argv) {
+// The least Qt program that shows a QMainWindow with an MDI area; with
+// `text`, also one line of Chinese in its status bar (what loading the fonts
+// for the program's texts costs by itself).
+int baseline(int argc, char** argv, bool text) {
     QApplication app(argc, argv);
     QMainWindow w;
     w.setCentralWidget(new QMdiArea);
+    if (text) w.statusBar()->addWidget(new QLabel(QString::fromUtf8("软件版本 Ver1.2")));
     w.show();
     armStartupProbe();
     return app.exec();
@@ -59,25 +65,30 @@ int baseline(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && QString(argv[1]) == "--baseline") return baseline(argc, argv);
+    if (argc > 1 && QString(argv[1]) == "--baseline") return baseline(argc, argv, false);
+    if (argc > 1 && QString(argv[1]) == "--baseline-text") return baseline(argc, argv, true);
     QCoreApplication app(argc, argv);
     int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
     QString dir = QCoreApplication::applicationDirPath();
-    std::vector<Sample> ours, least;
+    std::vector<Sample> ours, least, withText;
     for (int i = 0; i < rounds; ++i) {
         Sample s;
         if (runOnce(dir + "/rm7b-cps", {}, s)) ours.push_back(s);
         if (runOnce(QCoreApplication::applicationFilePath(), {"--baseline"}, s)) least.push_back(s);
+        if (runOnce(QCoreApplication::applicationFilePath(), {"--baseline-text"}, s)) withText.push_back(s);
     }
-    if (ours.empty() || least.empty()) {
+    if (ours.empty() || least.empty() || withText.empty()) {
         std::fprintf(stderr, "bench_startup: a program did not report its start-up\n");
         return 1;
     }
-    Sample a = median(ours), b = median(least);
+    Sample a = median(ours), b = median(least), c = median(withText);
     std::printf("start-up to main window shown, median of %d rounds\n", rounds);
     std::printf("  rm7b-cps          %8.1f ms   peak %7ld KiB\n", a.ms, a.kib);
     std::printf("  least Qt MDI      %8.1f ms   peak %7ld KiB\n", b.ms, b.kib);
     std::printf("  ratio             %8.2f x    peak %7.2f x   (goal: at most 2 x and 1.5 x)\n", a.ms / b.ms,
                 double(a.kib) / b.kib);
+    std::printf("  least Qt MDI with one Chinese text line, for reference:\n");
+    std::printf("                    %8.1f ms   peak %7ld KiB   (rm7b-cps: %.2f x, %.2f x)\n", c.ms, c.kib,
+                a.ms / c.ms, double(a.kib) / c.kib);
     return 0;
 }
