@@ -50,8 +50,10 @@ constexpr int Panel_Percent[8] = {5, 15, 6, 8, 10, 5, 16, 35};
 // Panel 7 at start-up: " 400-- 500 MHZ". The model dialog writes it with one
 // more blank in front ("  136-- 174 MHZ").
 inline std::string bandPanelText(int low, int high) { return Number_Text(low) + "--" + Number_Text(high) + " MHZ"; }
-// Panel 3: "COM1".
-inline std::string portPanelText(const Working_State& st) { return "COM" + Trimmed_Number_Text(st.Comm_Port); }
+// Panel 3: "COM1", or the device the user chose instead of the eight.
+inline std::string portPanelText(const Working_State& st) {
+    return st.Port_Device.empty() ? "COM" + Trimmed_Number_Text(st.Comm_Port) : st.Port_Device;
+}
 
 // The About window.
 constexpr Text_Row About[] = {

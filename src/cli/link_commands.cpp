@@ -1,8 +1,176 @@
+// rm7b read / rm7b write: the same link, preparation and texts as the
+// windows, on a port named on the command line.
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <optional>
+
 #include "cli/commands.h"
+#include "files/chann_file.h"
+#include "image/encodings.h"
+#include "image/record_map.h"
+#include "link/link_texts.h"
+#include "link/qt/link_driver.h"
+#include "link/write_prep.h"
 
 namespace rm7b::cli {
 
-int cmdRead(const Args&) { return usage("this command is not built yet"); }
-int cmdWrite(const Args&) { return usage("this command is not built yet"); }
+namespace {
+
+struct Link_Options {
+    std::string port;
+    std::optional<int> model;  // 0 VHF, 1 UHF
+    bool chinese = false;
+    std::string output;        // read: -o FILE
+    std::string input;         // write: FILE
+};
+
+// Parses the options both commands share; returns an error text on misuse.
+std::string parse(const Args& args, bool isRead, Link_Options& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+        if (a == "--port") {
+            auto* v = value();
+            if (!v) return "--port needs a port";
+            o.port = *v;
+        } else if (a == "--model") {
+            auto* v = value();
+            if (!v || (*v != "uhf" && *v != "vhf")) return "--model is uhf or vhf";
+            o.model = *v == "uhf" ? 1 : 0;
+        } else if (a == "--lang") {
+            auto* v = value();
+            if (!v || (*v != "en" && *v != "zh")) return "--lang is en or zh";
+            o.chinese = *v == "zh";
+        } else if (isRead && (a == "-o" || a == "--output")) {
+            auto* v = value();
+            if (!v) return "-o needs a file";
+            o.output = *v;
+        } else if (!isRead && !a.empty() && a[0] != '-' && o.input.empty()) {
+            o.input = a;
+        } else {
+            return "unexpected '" + a + "'";
+        }
+    }
+    if (o.port.empty()) return "--port is required";
+    if (isRead && o.output.empty()) return "-o FILE.chann is required";
+    if (!isRead && o.input.empty()) return "the file to write is required";
+    return {};
+}
+
+// COM1..COM8 choose one of the eight; anything else is a device path or the virtual radio.
+void choosePort(const std::string& port, Working_State& st) {
+    if (port.size() == 4 && port.compare(0, 3, "COM") == 0 && port[3] >= '1' && port[3] <= '8') {
+        st.Comm_Port = port[3] - '0';
+        st.Port_Device.clear();
+    } else {
+        st.Port_Device = port;
+    }
+}
+
+void say(std::string_view text) { std::cerr << text << "\n"; }
+
+// Runs one exchange to its end; prints its messages and, on a terminal, a
+// progress bar. Returns true on success.
+bool runExchange(Working_State& st, Radio_Link::Direction dir, bool zh) {
+    int argc = 1;
+    char name[] = "rm7b";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
+
+    const bool tty = isatty(STDERR_FILENO);
+    bool ok = false;
+    bool bar = false;
+    Link_Driver driver(st);
+    auto endBar = [&] {
+        if (bar) std::cerr << "\n";
+        bar = false;
+    };
+    QObject::connect(&driver, &Link_Driver::progress, [&](int percent, int block) {
+        if (!tty) return;
+        std::string text = dir == Radio_Link::Direction::Read ? link_texts::readingText(block, zh)
+                                                              : link_texts::writingText(block, zh);
+        int filled = percent * 30 / 100;
+        std::cerr << "\r[" << std::string(filled, '#') << std::string(30 - filled, '.') << "] " << percent << "%  "
+                  << text << "   " << std::flush;
+        bar = true;
+    });
+    QObject::connect(&driver, &Link_Driver::message, [&](Message m) {
+        endBar();
+        say(m.text->pick(zh));
+        // Retrying cannot change the radio's band; a port that does not open
+        // leaves nothing running.
+        if (m.text == &link_texts::Band_Mismatch || m.text == &link_texts::Port_Error) {
+            driver.leave();
+            QCoreApplication::exit(1);
+        }
+    });
+    QObject::connect(&driver, &Link_Driver::failed, [&](Message m) {
+        endBar();
+        say(m.text->pick(zh));
+        say(link_texts::Comm_Fault.pick(zh));
+        QCoreApplication::exit(1);
+    });
+    QObject::connect(&driver, &Link_Driver::succeeded, [&] {
+        ok = true;
+        QCoreApplication::exit(0);
+    });
+
+    driver.start(dir);
+    if (st.Port_Error) return false;  // the port message is out; nothing was started
+    if (dir == Radio_Link::Direction::Write || tty) say(link_texts::Connecting.pick(zh));
+    QCoreApplication::exec();
+    driver.leave();
+    endBar();
+    return ok;
+}
+
+}  // namespace
+
+int cmdRead(const Args& args) {
+    Link_Options o;
+    if (auto problem = parse(args, true, o); !problem.empty()) return usage(problem);
+    Working_State st;
+    Load_Defaults(st);
+    st.Cur_Model = o.model.value_or(1);
+    st.Lang_Chinese = o.chinese;
+    choosePort(o.port, st);
+
+    if (!runExchange(st, Radio_Link::Direction::Read, o.chinese)) return Exit_Failed;
+    if (auto err = saveChannFile(o.output, st.Mem_Data)) {
+        say(describe(err, o.chinese));
+        return Exit_Failed;
+    }
+    say(link_texts::Read_Done.pick(o.chinese));
+    return Exit_Ok;
+}
+
+int cmdWrite(const Args& args) {
+    Link_Options o;
+    if (auto problem = parse(args, false, o); !problem.empty()) return usage(problem);
+    Working_State st;
+    Load_Defaults(st);
+    if (auto err = loadChannFile(o.input, st.Mem_Data)) {
+        say(describe(err, o.chinese));
+        return Exit_Failed;
+    }
+    st.Cur_Model = o.model.value_or(getField(st.Mem_Data, Opt::Uhf) ? 1 : 0);
+    st.Lang_Chinese = o.chinese;
+    Read_Band(st);
+    choosePort(o.port, st);
+
+    if (auto refusal = Prepare_Write(st.Mem_Data)) {
+        say(refusal.message(o.chinese));
+        return Exit_Failed;
+    }
+    if (!runExchange(st, Radio_Link::Direction::Write, o.chinese)) return Exit_Failed;
+    say(link_texts::Write_Done.pick(o.chinese));
+    return Exit_Ok;
+}
 
 }  // namespace rm7b::cli

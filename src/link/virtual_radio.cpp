@@ -30,6 +30,7 @@ std::vector<std::uint8_t> Virtual_Radio::identification() const {
 
 void Virtual_Radio::reply(std::vector<std::uint8_t>& out, std::vector<std::uint8_t> bytes) {
     if (faults.silent || unplugged) return;
+    if (faults.silentAfter >= 0 && framesWritten + blocksRead > faults.silentAfter) return;
     if (faults.lostReplies > 0) {
         --faults.lostReplies;
         return;

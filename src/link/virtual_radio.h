@@ -23,6 +23,7 @@ public:
         bool wrongBand = false;   // identifies as the other band
         int noise = 0;            // bytes of line noise before each identification
         int unplugAfter = -1;     // the cable comes out after n data frames (-1 never)
+        int silentAfter = -1;     // goes quiet after answering n data frames (-1 never)
     };
 
     // A radio of model 0 (VHF) or 1 (UHF) holding the program's start-up

@@ -1,8 +1,13 @@
 #include "app/register_windows.h"
+#include "app/shell/window_registry.h"
+#include "link/ui/link_windows.h"
 
 namespace rm7b {
 
-// The windows of this folder are not built yet.
-void registerLinkWindows(Window_Registry&) {}
+void registerLinkWindows(Window_Registry& r) {
+    r.add(Window_Id::Read, [](App_Context& c) { return new Form_Comm_Read(c); });
+    r.add(Window_Id::Write, [](App_Context& c) { return new Form_Comm_Write(c); });
+    r.add(Window_Id::Adjust, [](App_Context& c) { return new Form_Adjust_Txp(c); });
+}
 
 }  // namespace rm7b
