@@ -3,6 +3,8 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${BUILD_DIR:-$ROOT/build}
+# Cache hits across clones and build folders.
+export CCACHE_BASEDIR=$ROOT
 
 PACKAGES=(qt6-base-dev qt6-serialport-dev libgtest-dev libgmock-dev cmake ninja-build g++ ccache
           xvfb xauth fonts-noto-cjk)

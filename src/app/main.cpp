@@ -3,6 +3,7 @@
 #include "app/mdi_main.h"
 #include "app/register_windows.h"
 #include "app/shell/app_context.h"
+#include "bench/support/startup_probe.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     rm7b::registerAllWindows(ctx.windows);
     rm7b::MDImain w(ctx);
     w.startUp();
+    rm7b::bench::armStartupProbe();  // only when a benchmark asks
     return app.exec();
 }

@@ -9,11 +9,11 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/main_texts.h"
+#include "app/toolbar_icons.h"
 #include "app/shell/app_context.h"
 
 namespace rm7b {
@@ -32,20 +32,8 @@ constexpr Command Menu_Commands[] = {
     {"Prog_read", Window_Id::Read},      {"Prog_write", Window_Id::Write},
     {"Prog_test", Window_Id::Adjust},    {"proc_setup", Window_Id::Setup},
 };
-// Tool bar buttons, left to right: key, theme icon, drawn fallback.
-struct Button {
-    const char* key;
-    const char* icon;
-    QStyle::StandardPixmap fallback;
-};
-constexpr Button Buttons[] = {
-    {"open", "document-open", QStyle::SP_DialogOpenButton},
-    {"save", "document-save", QStyle::SP_DialogSaveButton},
-    {"edit_chann", "x-office-spreadsheet", QStyle::SP_FileDialogDetailedView},
-    {"read", "go-down", QStyle::SP_ArrowDown},
-    {"write", "go-up", QStyle::SP_ArrowUp},
-    {"Exit", "application-exit", QStyle::SP_DialogCloseButton},
-};
+// Tool bar button keys, left to right.
+constexpr const char* Button_Keys[] = {"open", "save", "edit_chann", "read", "write", "Exit"};
 // A click is dispatched on the key, compared in this order.
 constexpr Command Toolbar_Commands[] = {
     {"open", Window_Id::OpenChann}, {"save", Window_Id::SaveChann}, {"edit_chann", Window_Id::Chann},
@@ -117,15 +105,15 @@ void MDImain::buildToolbar() {
     bar->setObjectName("Toolbar1");
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bar->setMovable(false);
-    for (const auto& b : Buttons) {
-        auto* a = new QAction(QIcon::fromTheme(b.icon, style()->standardIcon(b.fallback)), QString(), this);
-        a->setObjectName(QString("Toolbar_") + b.key);
-        a->setData(QString(b.key));
+    for (const char* key : Button_Keys) {
+        auto* a = new QAction(toolbarIcon(key), QString(), this);
+        a->setObjectName(QString("Toolbar_") + key);
+        a->setData(QString(key));
         bar->addAction(a);
         // No caption and no tool tip on the buttons; screen readers get the key.
         if (auto* w = bar->widgetForAction(a)) {
-            w->setObjectName(QString("Button_") + b.key);
-            w->setAccessibleName(b.key);
+            w->setObjectName(QString("Button_") + key);
+            w->setAccessibleName(key);
             w->setToolTip(QString());
         }
         connect(a, &QAction::triggered, this, [this, a] { toolbarClicked(a->data().toString()); });

@@ -57,6 +57,9 @@ private slots:
         auto& radio = *virtualLine().radio;
         for (int i = 0; i < Virtual_Radio::Memory_Size; ++i) radio.memory[i] = std::uint8_t(i * 3 + 1);
         p.ctx.state.Mem_Data.record(254).fill(0x42);
+        // Not the option window: it re-stores out-of-range VFO cells of this
+        // arbitrary pattern when it comes to the front after the read.
+        p.ctx.windows.unload(Window_Id::Option);
 
         auto* win = static_cast<Form_Comm_Read*>(p.open(Window_Id::Read));
         QCOMPARE(win->windowTitle(), zh ? QString("从对讲机读取数据") : QString("Read Data From Radio"));

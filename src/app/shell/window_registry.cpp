@@ -111,7 +111,7 @@ void Window_Registry::unload(Window_Id id) {
     QMdiSubWindow* f = w->frame();
     if (f) {
         f->close();
-        m_area->removeSubWindow(f);
+        if (m_area->subWindowList().contains(f)) m_area->removeSubWindow(f);
         f->deleteLater();
     } else {
         w->close();

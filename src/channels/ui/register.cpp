@@ -1,8 +1,12 @@
 #include "app/register_windows.h"
 
+#include "app/shell/app_context.h"
+#include "channels/ui/frm_chann.h"
+
 namespace rm7b {
 
-// The windows of this folder are not built yet.
-void registerChannelWindows(Window_Registry&) {}
+void registerChannelWindows(Window_Registry& r) {
+    r.add(Window_Id::Chann, [](App_Context& c) { return new frm_chann(c); });
+}
 
 }  // namespace rm7b

@@ -1,8 +1,12 @@
 #include "app/register_windows.h"
+#include "app/shell/window_registry.h"
+#include "files/ui/chann_dialogs.h"
 
 namespace rm7b {
 
-// The windows of this folder are not built yet.
-void registerFileWindows(Window_Registry&) {}
+void registerFileWindows(Window_Registry& r) {
+    r.add(Window_Id::OpenChann, [](App_Context& c) { return new Form_open_chann(c); });
+    r.add(Window_Id::SaveChann, [](App_Context& c) { return new Form_save_chann(c); });
+}
 
 }  // namespace rm7b

@@ -1,8 +1,14 @@
 #include "app/register_windows.h"
+#include "settings/ui/form_edit_test.h"
+#include "settings/ui/frm_dtmf.h"
+#include "settings/ui/frm_option.h"
 
 namespace rm7b {
 
-// The windows of this folder are not built yet.
-void registerSettingsWindows(Window_Registry&) {}
+void registerSettingsWindows(Window_Registry& r) {
+    registerOptionWindow(r);
+    registerDtmfWindow(r);
+    registerFmWindow(r);
+}
 
 }  // namespace rm7b

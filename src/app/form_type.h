@@ -1,0 +1,26 @@
+#pragma once
+// The model dialog: which radio model is connected, the band limits that
+// follow from it, and the "Receive Enabled" option bit.
+
+#include "app/shell/window_registry.h"
+
+class QComboBox;
+class QLabel;
+
+namespace rm7b {
+
+class Form_type : public Child_Window {
+    Q_OBJECT
+public:
+    explicit Form_type(App_Context& ctx);
+    void load() override;
+
+private:
+    void showLabels(int choice);
+    void confirm();
+
+    QComboBox* m_type;
+    QLabel *m_band, *m_subBand;
+};
+
+}  // namespace rm7b

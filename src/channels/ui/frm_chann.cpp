@@ -1,0 +1,410 @@
+#include "channels/ui/frm_chann.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/register_windows.h"
+#include "app/shell/app_context.h"
+#include "channels/channel_texts.h"
+#include "image/encodings.h"
+
+namespace rm7b {
+
+namespace {
+
+std::string str(const QString& s) { return s.toStdString(); }
+
+// The widest texts a column shows, so it is drawn wide enough for them.
+QStringList columnSamples(int col, bool chinese) {
+    using namespace chann_texts;
+    switch (col) {
+    case Col::Number: return {"128"};
+    case Col::Rx:
+    case Col::Tx: return {"888.88888"};
+    case Col::Dec:
+    case Col::Enc: return {qs(Tone_Text(0)), qs(Tone_Text(1)), qs(Tone_Text(51)), qs(Tone_Off.pick(chinese))};
+    case Col::Power: return {qs(Power_Low.pick(chinese)), qs(Power_High.pick(chinese))};
+    case Col::Wide: return {qs(Narrow.pick(chinese)), qs(Wide.pick(chinese))};
+    default: return {"WWWWW"};
+    }
+}
+
+}  // namespace
+
+frm_chann::frm_chann(App_Context& ctx)
+    : Child_Window(ctx, Window_Id::Chann),
+      MSF_chann(new QTableWidget(Channel_Count, Col::Count, this)),
+      Text_Edit(new QLineEdit(MSF_chann->viewport())),
+      Combo_edit(new QComboBox(MSF_chann->viewport())),
+      Command_Clear(new QPushButton(this)),
+      Command_close(new QPushButton(this)) {
+    setWindowTitle(qs(chann_texts::Design_Caption));
+    MSF_chann->setObjectName("MSF_chann");
+    Text_Edit->setObjectName("Text_Edit");
+    Combo_edit->setObjectName("Combo_edit");
+    Command_Clear->setObjectName("Command_Clear");
+    Command_close->setObjectName("Command_close");
+
+    // Column 0 holds the channel numbers; the row header would repeat them.
+    MSF_chann->verticalHeader()->hide();
+    MSF_chann->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSF_chann->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSF_chann->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    MSF_chann->horizontalHeader()->setStretchLastSection(true);
+    for (int r = 0; r < Channel_Count; ++r)
+        for (int c = 0; c < Col::Count; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            MSF_chann->setItem(r, c, item);
+        }
+    hideEditor(Text_Edit);
+    hideEditor(Combo_edit);
+    // A list dropping below the cell, not one covering the screen.
+    Combo_edit->setStyleSheet("QComboBox { combobox-popup: 0; }");
+    Combo_edit->setMaxVisibleItems(16);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command_Clear);
+    buttons->addWidget(Command_close);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(MSF_chann);
+    v->addLayout(buttons);
+
+    // The cell being left is committed before anything else looks at the new one.
+    connect(MSF_chann->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex&, const QModelIndex& previous) {
+                if (previous.isValid()) leaveCell(previous.row() + 1, previous.column());
+            });
+    connect(MSF_chann, &QTableWidget::cellClicked, this, [this](int row, int) {
+        Show_Editor();
+        m_ctx.state.Cur_Chann = row + 1;
+        setCaptionText();
+    });
+    for (auto* bar : {MSF_chann->verticalScrollBar(), MSF_chann->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { hideEditor(Text_Edit); });
+    // A column resized by hand or with the window keeps its editor over the cell.
+    connect(MSF_chann->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        const QRect cell = MSF_chann->visualRect(MSF_chann->currentIndex());
+        for (QWidget* editor : {static_cast<QWidget*>(Text_Edit), static_cast<QWidget*>(Combo_edit)})
+            if (editor->isVisible()) editor->setGeometry(cell);
+    });
+    connect(Text_Edit, &QLineEdit::textEdited, this, [this](const QString& t) {
+        // Pasted or dropped text obeys the same length limits as typed text.
+        QString limited = qs(Limit_Text(MSF_chann->currentColumn(), str(t)));
+        if (limited != t) Text_Edit->setText(limited);
+    });
+    connect(Combo_edit, &QComboBox::activated, this, &frm_chann::chosen);
+    connect(Command_Clear, &QPushButton::clicked, this, &frm_chann::clearAll);
+    connect(Command_close, &QPushButton::clicked, this, &frm_chann::closeAll);
+    Text_Edit->installEventFilter(this);
+    Combo_edit->installEventFilter(this);
+    MSF_chann->installEventFilter(this);
+}
+
+void frm_chann::load() {
+    const bool zh = m_ctx.zh();
+    QStringList titles;
+    for (const auto& c : Parse_Grid_Format(chann_texts::Grid_Format.pick(zh))) titles << qs(c.title);
+    MSF_chann->setHorizontalHeaderLabels(titles);
+    MSF_chann->setAccessibleName(m_ctx.text(chann_texts::Grid_Name));
+    applyCaptions(this, chann_texts::Captions, zh);
+    setColumnWidths();
+
+    QWidget* main = m_ctx.mainWidget();
+    QSize inner = innerSize();
+    QSize outer = main ? main->size() : inner;
+    int w = static_cast<int>(outer.width() / 1.2), h = static_cast<int>(outer.height() / 1.3);
+    place(w, h, (inner.width() - w) / 2, (inner.height() - h) / 8);
+
+    hideEditors();
+    for (int n = 1; n <= Channel_Count; ++n) MSF_chann->item(n - 1, Col::Number)->setText(QString::number(n));
+    m_ctx.state.Cur_Chann = 1;
+    Fill_All_Rows();
+    setCaptionText();
+    m_ctx.commitPendingName = [this] { Commit_Pending_Name(); };
+}
+
+void frm_chann::activated() {
+    Fill_All_Rows();
+    // The channel under an open editor was replaced meanwhile (read from the
+    // radio, loaded from a file): the editor's text belongs to data that is
+    // gone, so it is closed without storing.
+    if (m_opened && m_ctx.state.Mem_Data.record(MSF_chann->currentRow() + 1) != m_openedRecord) {
+        m_opened = false;
+        hideEditors();
+    }
+}
+
+void frm_chann::unloading() { m_ctx.commitPendingName = nullptr; }
+
+// --- drawing -----------------------------------------------------------------
+
+void frm_chann::Fill_Row(int n) { showRow(n, rm7b::Fill_Row(m_ctx.state.Mem_Data, n, m_ctx.zh())); }
+
+void frm_chann::Fill_All_Rows() {
+    for (int n = 1; n <= Channel_Count; ++n) Fill_Row(n);
+}
+
+void frm_chann::showRow(int n, const Row_Texts& row) {
+    for (int c = Col::Rx; c < Col::Count; ++c) setCell(n, c, qs(row[c]));
+}
+
+void frm_chann::setCell(int n, int col, const QString& text) { MSF_chann->item(n - 1, col)->setText(text); }
+
+QString frm_chann::cellText(int n, int col) const { return MSF_chann->item(n - 1, col)->text(); }
+
+Row_Texts frm_chann::rowTexts(int n) const {
+    Row_Texts row;
+    for (int c = 0; c < Col::Count; ++c) row[c] = str(cellText(n, c));
+    return row;
+}
+
+void frm_chann::setCaptionText() { setWindowTitle(qs(Caption_Text(m_ctx.state.Cur_Chann, m_ctx.zh()))); }
+
+void frm_chann::setColumnWidths() {
+    const QFontMetrics cells(MSF_chann->font());
+    const QFontMetrics header(MSF_chann->horizontalHeader()->font());
+    constexpr int padding = 18;
+    for (int c = 0; c < Col::Count; ++c) {
+        int w = header.horizontalAdvance(MSF_chann->horizontalHeaderItem(c)->text());
+        for (const auto& s : columnSamples(c, m_ctx.zh())) w = std::max(w, cells.horizontalAdvance(s));
+        MSF_chann->setColumnWidth(c, w + padding);
+    }
+}
+
+// --- editors -----------------------------------------------------------------
+
+void frm_chann::placeOverCell(QWidget* editor, int n, int col) {
+    editor->setGeometry(MSF_chann->visualRect(MSF_chann->model()->index(n - 1, col)));
+    editor->setAccessibleName(MSF_chann->horizontalHeaderItem(col)->text().trimmed());
+}
+
+void frm_chann::hideEditor(QWidget* editor) {
+    // A focused editor hands the focus to the grid first: hidden with the
+    // focus, it would pass it on like a Tab, which moves the current cell.
+    if (editor->hasFocus()) MSF_chann->setFocus();
+    editor->hide();
+}
+
+void frm_chann::hideEditors() {
+    hideEditor(Text_Edit);
+    Text_Edit->clear();
+    hideEditor(Combo_edit);
+    Combo_edit->clear();
+}
+
+void frm_chann::remember(int n) { m_openedRecord = m_ctx.state.Mem_Data.record(n); }
+
+void frm_chann::Show_Editor() {
+    const QModelIndex cur = MSF_chann->currentIndex();
+    if (!cur.isValid()) return;
+    Edit_Row = cur.row() + 1;
+    Edit_Col = cur.column();
+    const QString text = cellText(Edit_Row, Edit_Col);
+    switch (Editor_For(Edit_Col, rowTexts(Edit_Row))) {
+    case Editor::Text:
+        hideEditor(Combo_edit);
+        placeOverCell(Text_Edit, Edit_Row, Edit_Col);
+        Text_Edit->setText(text);
+        Text_Edit->selectAll();  // typing replaces the cell's text
+        Text_Edit->show();
+        Text_Edit->setFocus();
+        break;
+    case Editor::Drop_Down: {
+        hideEditor(Text_Edit);
+        placeOverCell(Combo_edit, Edit_Row, Edit_Col);
+        Combo_edit->clear();
+        for (const auto& item : Drop_Down_Items(Edit_Col, m_ctx.zh())) Combo_edit->addItem(qs(item));
+        // Tone cells hold the list entry with its blanks, the list holds it without.
+        Combo_edit->setCurrentIndex(Drop_Down_Position(Edit_Col, str(text), m_ctx.zh()));
+        Combo_edit->show();
+        Combo_edit->setFocus();
+        break;
+    }
+    case Editor::None:
+        m_opened = false;
+        hideEditors();
+        return;
+    }
+    m_opened = true;
+    remember(Edit_Row);
+}
+
+void frm_chann::leaveCell(int n, int col) {
+    if (!m_opened) {
+        hideEditors();
+        return;
+    }
+    m_opened = false;
+    m_busy = true;
+    Edit_Row = n;
+    Edit_Col = col;
+    m_ctx.state.Cur_Chann = n;
+    hideEditor(Text_Edit);
+    switch (col) {
+    case Col::Rx:
+    case Col::Tx: commitText(n, col); break;
+    case Col::Dec:
+    case Col::Enc:
+    case Col::Power:
+    case Col::Wide: setCell(n, col, Combo_edit->currentText()); break;
+    case Col::Name:
+        setCell(n, col, Text_Edit->text());
+        Commit_Name(m_ctx.state.Mem_Data, n, str(Text_Edit->text()));
+        Fill_Row(n);
+        break;
+    default: break;
+    }
+    hideEditors();
+    m_busy = false;
+}
+
+void frm_chann::commitText(int n, int col) {
+    const std::string typed = str(Text_Edit->text());
+    Commit_Result r = col == Col::Rx ? Commit_RX(m_ctx.state, n, typed) : Commit_TX(m_ctx.state, n, typed);
+    remember(n);
+    Text_Edit->setText(qs(r.editor));
+    showRow(n, r.row);
+    // The texts are in place first: the message box takes the focus, and a
+    // commit on focus loss then finds nothing new to store.
+    const bool busy = m_busy;
+    m_busy = true;
+    m_ctx.warn(r.message, this);
+    m_busy = busy;
+}
+
+void frm_chann::Commit_Pending_Name() {
+    const QModelIndex cur = MSF_chann->currentIndex();
+    if (!m_opened || !cur.isValid() || cur.column() != Col::Name) return;
+    const int n = cur.row() + 1;
+    setCell(n, Col::Name, Text_Edit->text());
+    Commit_Name(m_ctx.state.Mem_Data, n, str(Text_Edit->text()));
+    Fill_Row(n);
+    remember(n);
+}
+
+void frm_chann::enterPressed() {
+    const QModelIndex cur = MSF_chann->currentIndex();
+    if (!cur.isValid()) return;
+    const int n = cur.row() + 1, col = cur.column();
+    m_busy = true;
+    if (col == Col::Rx) {
+        commitText(n, col);
+    } else if (col == Col::Tx) {
+        commitText(n, col);
+        Text_Edit->setText(cellText(n, col));
+    } else if (col == Col::Name) {
+        Commit_Pending_Name();
+    }
+    m_busy = false;
+    const Cell to = Enter_Target(n, col, rowTexts(n));
+    MSF_chann->setCurrentCell(to.row - 1, to.col);
+    Show_Editor();
+}
+
+void frm_chann::chosen(int position) {
+    const QModelIndex cur = MSF_chann->currentIndex();
+    if (!cur.isValid() || position < 0) return;
+    Edit_Row = cur.row() + 1;
+    Edit_Col = cur.column();
+    Store_Selection(m_ctx.state.Mem_Data, Edit_Row, Edit_Col, position);
+    remember(Edit_Row);
+}
+
+void frm_chann::textLostFocus() {
+    // Only while the write window is open: an entry still being typed then
+    // goes to the radio with the write. A name is not committed here.
+    if (m_busy || !m_opened || !Text_Edit->isVisible() || !m_ctx.windows.isOpen(Window_Id::Write)) return;
+    const QModelIndex cur = MSF_chann->currentIndex();
+    if (!cur.isValid()) return;
+    m_busy = true;
+    Edit_Row = cur.row() + 1;
+    Edit_Col = cur.column();
+    m_ctx.state.Cur_Chann = Edit_Row;
+    if (Edit_Col == Col::Rx || Edit_Col == Col::Tx) commitText(Edit_Row, Edit_Col);
+    hideEditor(Text_Edit);
+    m_busy = false;
+}
+
+void frm_chann::clearAll() {
+    Clear_Channels(m_ctx.state.Mem_Data);
+    Fill_All_Rows();
+    m_opened = false;
+    hideEditors();
+}
+
+void frm_chann::closeAll() {
+    m_ctx.windows.unload(Window_Id::SaveChann);
+    m_ctx.windows.unload(Window_Id::OpenChann);
+    closeWindow();
+}
+
+// --- keys ----------------------------------------------------------------------
+
+bool frm_chann::textKey(QKeyEvent* e) {
+    Key key;
+    if (e->key() == Qt::Key_Backspace) key = Key::Backspace;
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) key = Key::Enter;
+    else if (!e->text().isEmpty() && e->text().at(0).isPrint()) key = Key::Character;
+    else return false;  // caret movement, Delete, shortcuts
+    // A typed character replaces the selection, so the selection does not count.
+    QString text = Text_Edit->text();
+    if (key == Key::Character && Text_Edit->hasSelectedText())
+        text.remove(Text_Edit->selectionStart(), Text_Edit->selectedText().size());
+    if (!Key_Accepted(MSF_chann->currentColumn(), str(text), key)) return true;
+    if (key != Key::Enter) return false;
+    enterPressed();
+    return true;
+}
+
+bool frm_chann::dropDownKey(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: enterPressed(); return true;
+    case Qt::Key_Space:
+    case Qt::Key_F4: return false;  // opens the list
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (e->modifiers() & Qt::AltModifier) return false;
+        [[fallthrough]];
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        // Typing cannot change the choice: only choosing from the list does.
+        return !e->text().isEmpty() && e->text().at(0).isPrint();
+    }
+}
+
+bool frm_chann::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (watched == Text_Edit) {
+        if (type == QEvent::KeyPress) return textKey(static_cast<QKeyEvent*>(event));
+        if (type == QEvent::FocusOut) textLostFocus();
+    } else if (watched == Combo_edit) {
+        if (type == QEvent::KeyPress) return dropDownKey(static_cast<QKeyEvent*>(event));
+        if (type == QEvent::Wheel) return true;
+    } else if (watched == MSF_chann && type == QEvent::KeyPress) {
+        // Enter or F2 on the grid opens the current cell's editor, as a click does.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) {
+            Show_Editor();
+            m_ctx.state.Cur_Chann = MSF_chann->currentRow() + 1;
+            setCaptionText();
+            return true;
+        }
+    }
+    return Child_Window::eventFilter(watched, event);
+}
+
+}  // namespace rm7b
