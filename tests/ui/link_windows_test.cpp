@@ -1,6 +1,8 @@
 // The read, write and power adjustment windows and the port selection,
 // driven by clicks against the built-in virtual radio.
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -284,6 +286,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!p.ctx.windows.isOpen(Window_Id::Adjust), Long);
         QTRY_VERIFY_WITH_TIMEOUT(!p.ctx.windows.isOpen(Window_Id::Read), Long);
         QCOMPARE(p.prompt->shown.size(), std::size_t(1));
+    }
+
+    // Screen readers and GUI robots find every control by a name, in both languages.
+    void everyControlHasAName() {
+        for (bool zh : {true, false}) {
+            Started_Program p;
+            setLanguage(p, zh);
+            p.ctx.state.Port_Device = "/dev/rm7b-no-such-port";  // the power window stays quiet
+            for (auto id : {Window_Id::Read, Window_Id::Write, Window_Id::Adjust, Window_Id::Setup}) {
+                auto* w = p.open(id);
+                QVERIFY(w);
+                for (auto* c : w->findChildren<QWidget*>()) {
+                    bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QAbstractSlider*>(c) ||
+                                   qobject_cast<QProgressBar*>(c) || qobject_cast<QLineEdit*>(c) ||
+                                   (qobject_cast<QLabel*>(c) && !c->objectName().isEmpty());
+                    if (control && c->isVisibleTo(w))
+                        QVERIFY2(!accessibleName(c).isEmpty(), qPrintable(windowName(id) + "/" + c->objectName()));
+                }
+                p.ctx.windows.unload(id);
+            }
+        }
     }
 
     void powerWindowClosesItselfWhenTheRadioIsSilent() {
