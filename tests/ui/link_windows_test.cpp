@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableWidget>
 
 #include "app/mdi_main.h"
+#include "channels/channel_rules.h"
 #include "image/encodings.h"
 #include "image/record_map.h"
 #include "link/qt/link_port.h"
@@ -306,6 +308,31 @@ private slots:
                 }
                 p.ctx.windows.unload(id);
             }
+        }
+    }
+
+    // A name typed into the channel table but not confirmed is stored when a
+    // link window opens, before the radio's data could replace it.
+    void openingALinkWindowStoresAPendingName() {
+        for (auto id : {Window_Id::Read, Window_Id::Write, Window_Id::Adjust}) {
+            Started_Program p;
+            p.ctx.state.Port_Device = "/dev/rm7b-no-such-port";
+            auto& img = p.ctx.state.Mem_Data;
+            img.record(2) = {0x00, 0x00, 0x50, 0x14, 0, 0, 0, 0, 0, 0, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+            auto* table = p.open(Window_Id::Chann);
+            auto* grid = table->findChild<QTableWidget*>("MSF_chann");
+            auto* text = table->findChild<QLineEdit*>("Text_Edit");
+            QVERIFY(grid && text);
+            QRect cell = grid->visualRect(grid->model()->index(1, Col::Name));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::keyClicks(text, "AB");
+            QCOMPARE(img(2, 11), std::uint8_t(0xFF));
+
+            p.open(id);
+            QCOMPARE(img(2, 11), std::uint8_t(Char_To_Code("A")));
+            QCOMPARE(img(2, 12), std::uint8_t(Char_To_Code("B")));
+            QCOMPARE(img(2, 13), std::uint8_t(0xFF));
+            QCOMPARE(img(2, 10) & 0x08, 0x08);
         }
     }
 
