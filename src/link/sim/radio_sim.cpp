@@ -85,7 +85,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (a == "--model") {
+        if (a == "--help" || a == "-h") {
+            std::printf("usage: rm7b-radio-sim [--model uhf|vhf] [--memory FILE.chann] [--dump FILE.chann] "
+                        "[--unpaced] [--fault NAME[=N]]...\nfaults: silent, lost-reply[=N], short-reply[=N], "
+                        "wrong-ack[=N], wrong-band, noise[=N], unplug=N\n");
+            return 0;
+        } else if (a == "--model") {
             const char* v = value();
             if (!v || (std::strcmp(v, "uhf") && std::strcmp(v, "vhf"))) return usage("--model is uhf or vhf");
             model = std::strcmp(v, "uhf") ? 0 : 1;
