@@ -43,10 +43,12 @@ constexpr Line_Load Write_Load{8 + Id_Length + 21 + 254 * 20 + Write_Blocks + 1,
 struct Timing {
     double seconds = 0;
     double medianCycleMs = 0;  // between two block progress reports
+    int stalls = 0;            // cycles more than 5 ms over the line's
+    double stallMs = 0;        // their time over the line's
     bool ok = false;
 };
 
-Timing timeExchange(Working_State& st, Radio_Link::Direction d) {
+Timing timeExchange(Working_State& st, Radio_Link::Direction d, double lineCycleMs) {
     Link_Driver driver(st);
     QEventLoop loop;
     Timing t;
@@ -62,7 +64,13 @@ Timing timeExchange(Working_State& st, Radio_Link::Direction d) {
     loop.exec();
     t.seconds = clock.nsecsElapsed() / 1e9;
     std::vector<double> cycles;
-    for (std::size_t i = 1; i < marks.size(); ++i) cycles.push_back((marks[i] - marks[i - 1]) / 1e6);
+    for (std::size_t i = 1; i < marks.size(); ++i) {
+        cycles.push_back((marks[i] - marks[i - 1]) / 1e6);
+        if (cycles.back() > lineCycleMs + 5) {
+            ++t.stalls;
+            t.stallMs += cycles.back() - lineCycleMs;
+        }
+    }
     if (!cycles.empty()) {
         std::nth_element(cycles.begin(), cycles.begin() + cycles.size() / 2, cycles.end());
         t.medianCycleMs = cycles[cycles.size() / 2];
@@ -76,6 +84,7 @@ void report(const char* what, const Timing& t, const Line_Load& load) {
                 t.ok ? "ok    " : "FAILED", t.seconds, limit, load.bytes, load.frames, t.seconds / limit);
     std::printf("       median block cycle %.3f ms, line %.3f ms: %.3f ms added per block\n", t.medianCycleMs,
                 load.cycleMs(), t.medianCycleMs - load.cycleMs());
+    std::printf("       %d blocks stalled more than 5 ms (machine load), %.0f ms in all\n", t.stalls, t.stallMs);
 }
 
 }  // namespace
@@ -94,9 +103,9 @@ int main(int argc, char** argv) {
     Working_State st;
     Load_Defaults(st);
     st.Port_Device = device.toStdString();
-    report("read", timeExchange(st, Radio_Link::Direction::Read), Read_Load);
+    report("read", timeExchange(st, Radio_Link::Direction::Read, Read_Load.cycleMs()), Read_Load);
     Prepare_Write(st.Mem_Data);
-    report("write", timeExchange(st, Radio_Link::Direction::Write), Write_Load);
+    report("write", timeExchange(st, Radio_Link::Direction::Write, Write_Load.cycleMs()), Write_Load);
 
     proc.terminate();
     proc.waitForFinished(10000);
