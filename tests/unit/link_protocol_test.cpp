@@ -10,6 +10,7 @@
 #include "image/encodings.h"
 #include "image/record_map.h"
 #include "link/link_texts.h"
+#include "link/port_order.h"
 #include "link/radio_link.h"
 #include "link/virtual_radio.h"
 #include "link/write_prep.h"
@@ -460,4 +461,13 @@ TEST(WritePrep, PreparesTheImageEvenWhenRefused) {
     ASSERT_TRUE(vfo);
     EXPECT_EQ(vfo.text, &link_texts::Vfo_Range);
     EXPECT_EQ(vfo.message(false), "Receiving or transmitting frequency that frequency Mode out of frequency limitation range ");
+}
+
+// --- which device COMk stands for --------------------------------------------------
+
+TEST(PortOrder, UsbAdaptersFirstThenTheRestInNaturalOrder) {
+    std::vector<std::string> found{"ttyS1", "ttyUSB10", "ttyS0", "ttyACM0", "ttyUSB2", "cu.usbserial-A1", "ttyS10", "ttyS2"};
+    std::vector<std::string> want{"cu.usbserial-A1", "ttyACM0", "ttyUSB2", "ttyUSB10", "ttyS0", "ttyS1", "ttyS2", "ttyS10"};
+    EXPECT_EQ(Order_Serial_Devices(found), want);
+    EXPECT_TRUE(Order_Serial_Devices({}).empty());
 }

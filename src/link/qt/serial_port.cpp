@@ -1,5 +1,6 @@
 // The real serial port, and the choice of device behind COM1..COM8.
 
+#include <QMap>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #endif
 
 #include "image/working_state.h"
+#include "link/port_order.h"
 #include "link/qt/link_port.h"
 #include "link/qt/virtual_port.h"
 
@@ -78,26 +80,17 @@ private:
     QTimer m_alive;
 };
 
-// USB adapters first, then the rest; names in natural order within each.
-int deviceRank(const QString& name) {
-    static const char* usb[] = {"ttyUSB", "ttyACM", "cu.usbserial", "cu.usbmodem", "tty.usbserial", "tty.usbmodem"};
-    for (const char* p : usb)
-        if (name.startsWith(QLatin1String(p))) return 0;
-    return 1;
-}
-
 }  // namespace
 
 QStringList serialDevices() {
-    auto ports = QSerialPortInfo::availablePorts();
-    std::stable_sort(ports.begin(), ports.end(), [](const QSerialPortInfo& a, const QSerialPortInfo& b) {
-        int ra = deviceRank(a.portName()), rb = deviceRank(b.portName());
-        if (ra != rb) return ra < rb;
-        if (a.portName().size() != b.portName().size()) return a.portName().size() < b.portName().size();
-        return a.portName() < b.portName();
-    });
+    std::vector<std::string> names;
+    QMap<QString, QString> location;
+    for (const auto& p : QSerialPortInfo::availablePorts()) {
+        names.push_back(p.portName().toStdString());
+        location[p.portName()] = p.systemLocation();
+    }
     QStringList out;
-    for (const auto& p : ports) out << p.systemLocation();
+    for (const auto& n : Order_Serial_Devices(std::move(names))) out << location.value(QString::fromStdString(n));
     return out;
 }
 
