@@ -78,6 +78,10 @@ void Radio_Link::fail(const Text_Row& text) {
 
 Link_Actions Radio_Link::start(Direction d) {
     if (m_busy || m_opening) return {};
+    // Pressed again during the pause after a time-out: the new exchange
+    // replaces the old one's pending retry, which would otherwise stop its
+    // timers and leave it busy for good.
+    stopTimers();
     m_retryLeft = Retry_Count;
     m_dir = d;
     m_done = false;

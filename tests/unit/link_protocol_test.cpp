@@ -324,6 +324,21 @@ TEST(LinkRetry, ShortReplyIsRetriedAndTheReadStillCompletes) {
     EXPECT_EQ(rig.radio.wakeUps, 2);
 }
 
+TEST(LinkRetry, StartingAgainDuringThePauseReplacesThePendingRetry) {
+    Rig rig;
+    rig.radio.faults.silent = true;
+    rig.start(Dir::Read);
+    rig.run(2000);  // timed out; the pause runs
+    ASSERT_FALSE(rig.link.Link_Busy());
+    ASSERT_TRUE(rig.link.timerRunning(Link_Timer::Retry));
+    rig.radio.faults.silent = false;
+    rig.start(Dir::Read);
+    rig.runToEnd();
+    EXPECT_EQ(rig.successes, 1);
+    EXPECT_EQ(rig.link.Retry_Left(), 3);
+    EXPECT_EQ(rig.radio.wakeUps, 2);
+}
+
 TEST(LinkPort, OpenFailureSetsPortErrorAndStartsNothing) {
     Rig rig;
     rig.openOk = false;
