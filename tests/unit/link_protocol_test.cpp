@@ -328,7 +328,7 @@ TEST(LinkRetry, StartingAgainDuringThePauseReplacesThePendingRetry) {
     Rig rig;
     rig.radio.faults.silent = true;
     rig.start(Dir::Read);
-    rig.run(2000);  // timed out; the pause runs
+    rig.run(6005);  // timed out at 1015 ms; the pause ends at 6015 ms, before the new wake-up leaves
     ASSERT_FALSE(rig.link.Link_Busy());
     ASSERT_TRUE(rig.link.timerRunning(Link_Timer::Retry));
     rig.radio.faults.silent = false;
