@@ -269,6 +269,20 @@ private slots:
         QVERIFY(p.prompt->shown.empty());
     }
 
+    // Like a COM port, the virtual radio's line serves one window at a time.
+    void virtualRadioServesOneWindowAtATime() {
+        Started_Program p;
+        setLanguage(p, false);
+        p.ctx.state.Port_Device = Virtual_Port;
+        p.open(Window_Id::Read);
+        click(p.find(Window_Id::Read, "Command_read"));
+        p.open(Window_Id::Adjust);
+        QCOMPARE(p.prompt->last(), QString("Communication port is error, please setting right communication port . ！"));
+        QTRY_VERIFY_WITH_TIMEOUT(!p.ctx.windows.isOpen(Window_Id::Adjust), Long);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.ctx.windows.isOpen(Window_Id::Read), Long);
+        QCOMPARE(p.prompt->shown.size(), std::size_t(1));
+    }
+
     void powerWindowClosesItselfWhenTheRadioIsSilent() {
         Started_Program p;
         p.ctx.state.Port_Device = Virtual_Port;

@@ -46,6 +46,7 @@ struct Virtual_Line {
     std::unique_ptr<Virtual_Radio> radio;
     bool paced = true;
     bool followModel = true;  // the radio answers with the band selected in the program
+    const Link_Port* holder = nullptr;  // like a COM port, one window at a time may open it
 };
 Virtual_Line& virtualLine();
 

@@ -21,9 +21,12 @@ Virtual_Link_Port::Virtual_Link_Port(const Working_State& st, QObject* parent) :
     connect(&m_timer, &QTimer::timeout, this, &Virtual_Link_Port::runDue);
 }
 
+Virtual_Link_Port::~Virtual_Link_Port() { close(); }
+
 bool Virtual_Link_Port::open() {
     auto& line = virtualLine();
-    if (line.radio->unplugged) return false;
+    if (line.radio->unplugged || (line.holder && line.holder != this)) return false;
+    line.holder = this;
     if (line.followModel) line.radio->model = m_st.Cur_Model;
     m_open = true;
     m_rx.clear();
@@ -37,6 +40,7 @@ void Virtual_Link_Port::close() {
     m_events.clear();
     m_open = false;
     m_rx.clear();
+    if (virtualLine().holder == this) virtualLine().holder = nullptr;
     for (auto& [when, e] : pending)
         if (e.toRadio) {
             auto* data = reinterpret_cast<const std::uint8_t*>(e.bytes.constData());

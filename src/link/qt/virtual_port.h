@@ -14,6 +14,7 @@ namespace rm7b {
 class Virtual_Link_Port : public Link_Port {
 public:
     Virtual_Link_Port(const Working_State& st, QObject* parent);
+    ~Virtual_Link_Port() override;
     bool open() override;
     void close() override;
     bool isOpen() const override { return m_open; }
