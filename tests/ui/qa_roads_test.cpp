@@ -47,6 +47,7 @@ class Qa_Roads_Test : public QObject {
     Q_OBJECT
 private slots:
     void entryBeingTypedGoesWithTheWrite();
+    void ctrlShortcutsReachTheMenuFromAChildWindow();
 };
 
 void Qa_Roads_Test::entryBeingTypedGoesWithTheWrite() {
@@ -67,6 +68,22 @@ void Qa_Roads_Test::entryBeingTypedGoesWithTheWrite() {
     QTRY_VERIFY(!t.text->isVisible());
     QCOMPARE(t.w->cellText(1, Col::Tx), QString("438.50000"));
     QCOMPARE(getBits(t.img(), 1, Chan::Shift), 1);
+}
+
+void Qa_Roads_Test::ctrlShortcutsReachTheMenuFromAChildWindow() {
+    struct Case {
+        Qt::Key key;
+        Window_Id opens;
+    };
+    const Case cases[] = {{Qt::Key_W, Window_Id::Write}, {Qt::Key_R, Window_Id::Read}};
+    for (const auto& c : cases) {
+        Table t;
+        t.click(1, Col::Rx);
+        QTRY_VERIFY(t.text->hasFocus());
+        QTest::keyClick(t.text, c.key, Qt::ControlModifier);
+        QVERIFY2(t.p.ctx.windows.isOpen(c.opens), qPrintable(QKeySequence(c.key | Qt::ControlModifier).toString()));
+        QVERIFY(t.p.ctx.windows.isOpen(Window_Id::Chann));
+    }
 }
 
 QTEST_MAIN(Qa_Roads_Test)
