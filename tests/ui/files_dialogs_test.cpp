@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "files/chann_file.h"
@@ -208,14 +209,30 @@ private slots:
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{});
     }
 
-    void onlyTheSaveDialogCommitsAPendingName() {
+    // A name still being typed in the channel table goes into the saved file;
+    // opening a file does not store it.
+    void theSaveDialogStoresANameStillBeingTyped() {
         Started_Program p;
-        int commits = 0;
-        p.ctx.commitPendingName = [&] { ++commits; };
-        p.open(Window_Id::OpenChann);
-        QCOMPARE(commits, 0);
-        p.open(Window_Id::SaveChann);
-        QCOMPARE(commits, 1);
+        p.ctx.state.Mem_Data.record(2) = {0x00, 0x00, 0x50, 0x44, 0, 0, 0, 0, 0, 0, 0x03, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        p.open(Window_Id::Chann);
+        auto* grid = p.find<QTableWidget>(Window_Id::Chann, "MSF_chann");
+        QVERIFY(grid);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 7)).center());
+        QTest::keyClicks(p.find<QLineEdit>(Window_Id::Chann, "Text_Edit"), "ab1");
+
+        const Memory_Image typing = p.ctx.state.Mem_Data;
+        p.main->findChild<QAction*>("File_Open")->trigger();
+        QCOMPARE(p.ctx.state.Mem_Data, typing);
+
+        p.main->findChild<QAction*>("File_save")->trigger();
+        typeAndConfirm(p, Window_Id::SaveChann, "named.chann");
+        QCOMPARE(p.prompt->texts(), QStringList{"信道参数保存完毕 ！"});
+        Memory_Image saved;
+        QVERIFY(!loadChannFile(m_dir.filePath("named.chann").toStdString(), saved));
+        QCOMPARE(saved(2, 10), std::uint8_t(0x0B));  // the name bit
+        QCOMPARE(saved(2, 11), std::uint8_t(12));    // A
+        QCOMPARE(saved(2, 12), std::uint8_t(13));    // B
+        QCOMPARE(saved(2, 13), std::uint8_t(1));     // 1
     }
 
     void listsFollowTheFolderChosen() {

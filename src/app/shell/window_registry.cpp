@@ -1,6 +1,8 @@
 #include "app/shell/window_registry.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -85,6 +87,12 @@ Child_Window* Window_Registry::load(Window_Id id) {
     auto* sub = m_area->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(windowName(id) + "_frame");
+    // The frame's own Close carries Ctrl+W besides Ctrl+F4; Ctrl+W is the
+    // write command of the main window and must reach it from every window.
+    for (QAction* a : sub->systemMenu()->actions()) {
+        QList<QKeySequence> keys = a->shortcuts();
+        if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W))) a->setShortcuts(keys);
+    }
     m_open[idx(id)] = w;
     w->load();
     if (m_open[idx(id)] == w && !sub->isVisible()) sub->show();

@@ -129,7 +129,13 @@ void frm_chann::load() {
     m_ctx.state.Cur_Chann = 1;
     Fill_All_Rows();
     setCaptionText();
-    m_ctx.commitPendingName = [this] { Commit_Pending_Name(); };
+    m_ctx.commitPendingName = [this] {
+        Commit_Pending_Name();
+        // The write window calls this as it opens: a frequency still being
+        // typed goes to the radio too, whether or not the text box has seen
+        // its focus leave (after a message box it may never have had it).
+        textLostFocus();
+    };
 }
 
 void frm_chann::activated() {
