@@ -19,11 +19,11 @@ constexpr int Chann_File_Values = Chann_File_Records * Record_Size;  // 4096
 struct File_Error {
     enum class Kind { None, Cannot_Open, Too_Few, Not_Whole, Out_Of_Range, Cannot_Write };
     Kind kind = Kind::None;
-    std::string path;
+    std::string path{};
     int line = 0;          // 1-based, where there is one
-    std::string value;     // the offending token, cut to a readable length
+    std::string value{};   // the offending token, cut to a readable length
     int count = 0;         // numbers found (Too_Few)
-    std::string reason;    // the system's words (Cannot_Open, Cannot_Write)
+    std::string reason{};  // the system's words (Cannot_Open, Cannot_Write)
     explicit operator bool() const { return kind != Kind::None; }
 };
 

@@ -120,7 +120,9 @@ TEST(ChannFile, MalformedFilesAreRefusedAndTheImageIsUntouched) {
         std::string en = describe(e, false), zh = describe(e, true);
         EXPECT_NE(en.find("radio.chann"), std::string::npos) << en;
         EXPECT_NE(zh.find("radio.chann"), std::string::npos) << zh;
-        if (c.line) EXPECT_NE(en.find("line 3"), std::string::npos) << en;
+        if (c.line) {
+            EXPECT_NE(en.find("line 3"), std::string::npos) << en;
+        }
     }
     Memory_Image img;
     EXPECT_EQ(describe(parseChannText("1 2 3", "f.chann", img), false),
