@@ -18,13 +18,7 @@ About_Window::About_Window(App_Context& ctx) : Child_Window(ctx, Window_Id::Abou
         l->setWordWrap(true);
         v->addWidget(l);
     }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (auto* name : {"Command_ok", "Command_sysinfo"}) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(name);
-        buttons->addWidget(b);
-    }
+    auto* buttons = buttonRow(this, {"Command_ok", "Command_sysinfo"});
     v->addLayout(buttons);
     connect(findChild<QPushButton*>("Command_ok"), &QPushButton::clicked, this, &Child_Window::closeWindow);
     // There is no system information program to start here.

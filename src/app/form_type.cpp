@@ -43,13 +43,7 @@ Form_type::Form_type(App_Context& ctx) : Child_Window(ctx, Window_Id::Type) {
     grid->addWidget(receive, 3, 1);
     grid->setColumnStretch(2, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (auto* name : {"Command_enter", "Command_Cancel"}) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(name);
-        buttons->addWidget(b);
-    }
+    auto* buttons = buttonRow(this, {"Command_enter", "Command_Cancel"});
     auto* v = new QVBoxLayout(this);
     v->addLayout(grid);
     v->addStretch();

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -46,6 +48,17 @@ void Child_Window::closeEvent(QCloseEvent* e) {
     unloading();
     m_ctx.windows.closed(this);
     e->accept();
+}
+
+QHBoxLayout* buttonRow(QWidget* parent, std::initializer_list<const char*> names) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (const char* name : names) {
+        auto* b = new QPushButton(parent);
+        b->setObjectName(name);
+        row->addWidget(b);
+    }
+    return row;
 }
 
 void setCaption(QWidget* w, const QString& text) {

@@ -10,12 +10,14 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <span>
 
 #include "image/texts.h"
 
 class QMdiArea;
 class QMdiSubWindow;
+class QHBoxLayout;
 
 namespace rm7b {
 
@@ -68,6 +70,10 @@ private:
 
 // Twips of the original layouts to pixels (15 twips per pixel at 96 dpi).
 constexpr int twipsToPx(int twips) { return twips / 15; }
+
+// A right-aligned row of push buttons with these objectNames (captions come
+// from the window's catalogue).
+QHBoxLayout* buttonRow(QWidget* parent, std::initializer_list<const char*> names);
 
 // Sets a control's caption (button, check box, label, group box, window) and
 // its accessible name.

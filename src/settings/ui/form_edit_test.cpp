@@ -60,13 +60,7 @@ Form_Edit_Test::Form_Edit_Test(App_Context& ctx) : Child_Window(ctx, Window_Id::
     });
     connect(m_edit, &QLineEdit::textChanged, this, &Form_Edit_Test::editorChanged);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (auto* name : {"Command_close", "Command_help"}) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(name);
-        buttons->addWidget(b);
-    }
+    auto* buttons = buttonRow(this, {"Command_close", "Command_help"});
     connect(findChild<QPushButton*>("Command_close"), &QPushButton::clicked, this, &Child_Window::closeWindow);
     // Help has no action in this window.
 

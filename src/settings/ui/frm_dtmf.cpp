@@ -42,13 +42,7 @@ frm_dtmf::frm_dtmf(App_Context& ctx) : Child_Window(ctx, Window_Id::Dtmf) {
     grid->addWidget(side, row, 0, 1, 2);
     connect(side, &QCheckBox::clicked, this, [&img](bool on) { changeCheck(img, checks::Dtmf_Side_Tone, on); });
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (auto* name : {"Command_close", "Command_help"}) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(name);
-        buttons->addWidget(b);
-    }
+    auto* buttons = buttonRow(this, {"Command_close", "Command_help"});
     connect(findChild<QPushButton*>("Command_close"), &QPushButton::clicked, this, &Child_Window::closeWindow);
     // Help has no action in this window.
 

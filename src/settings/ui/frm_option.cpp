@@ -67,14 +67,9 @@ frm_option::frm_option(App_Context& ctx) : Child_Window(ctx, Window_Id::Option) 
 
     auto* frame5 = new QWidget(this);
     frame5->setObjectName("Frame5");
-    auto* buttons = new QHBoxLayout(frame5);
+    auto* buttons = buttonRow(frame5, {"Command_close", "Command_help"});
     buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->addStretch();
-    for (auto* name : {"Command_close", "Command_help"}) {
-        auto* b = new QPushButton(frame5);
-        b->setObjectName(name);
-        buttons->addWidget(b);
-    }
+    frame5->setLayout(buttons);
     connect(frame5->findChild<QPushButton*>("Command_close"), &QPushButton::clicked, this, &Child_Window::closeWindow);
     // Help has no action in this window.
 
