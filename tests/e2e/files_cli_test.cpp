@@ -10,9 +10,12 @@
 
 #include "channels/channel_rules.h"
 #include "files/chann_file.h"
+#include "support/test_files.h"
 #include "image/encodings.h"
 
 using namespace rm7b;
+using rm7b::test::readAll;
+using rm7b::test::writeAll;
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,14 +27,6 @@ struct Ran {
     std::string out, err;
 };
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeAll(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 class Cli : public ::testing::Test {
 protected:

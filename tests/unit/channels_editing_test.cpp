@@ -68,7 +68,9 @@ TEST(CommitRx, EntriesAgainstTheBand) {
         auto r = Commit_RX(st, 1, c.typed);
         EXPECT_EQ(r.row[Col::Rx], c.stored) << c.typed;
         EXPECT_EQ(static_cast<bool>(r.message), c.warned) << c.typed;
-        if (c.warned) EXPECT_EQ(r.message.text, &chann_texts::Rx_Out_Of_Band) << c.typed;
+        if (c.warned) {
+            EXPECT_EQ(r.message.text, &chann_texts::Rx_Out_Of_Band) << c.typed;
+        }
         EXPECT_EQ(r.editor, c.editor) << c.typed;
     }
 }

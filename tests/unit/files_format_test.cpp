@@ -7,8 +7,11 @@
 #include <sstream>
 
 #include "files/chann_file.h"
+#include "support/test_files.h"
 
 using namespace rm7b;
+using rm7b::test::readAll;
+using rm7b::test::writeAll;
 namespace fs = std::filesystem;
 
 namespace {
@@ -19,14 +22,6 @@ struct Temp_Dir {
     ~Temp_Dir() { fs::remove_all(path); }
 };
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeAll(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 Memory_Image patterned() {
     Memory_Image img;
