@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -48,6 +50,7 @@ class Qa_Roads_Test : public QObject {
 private slots:
     void entryBeingTypedGoesWithTheWrite();
     void ctrlShortcutsReachTheMenuFromAChildWindow();
+    void closingAWindowReturnsToTheOneUsedBefore();
 };
 
 void Qa_Roads_Test::entryBeingTypedGoesWithTheWrite() {
@@ -84,6 +87,17 @@ void Qa_Roads_Test::ctrlShortcutsReachTheMenuFromAChildWindow() {
         QVERIFY2(t.p.ctx.windows.isOpen(c.opens), qPrintable(QKeySequence(c.key | Qt::ControlModifier).toString()));
         QVERIFY(t.p.ctx.windows.isOpen(Window_Id::Chann));
     }
+}
+
+void Qa_Roads_Test::closingAWindowReturnsToTheOneUsedBefore() {
+    Table t;  // the option window from start-up lies under the channel table
+    auto* area = t.p.main->findChild<QMdiArea*>("MDIArea");
+    QCOMPARE(area->activeSubWindow(), t.w->frame());
+    t.p.main->findChild<QAction*>("Prog_read")->trigger();
+    QCOMPARE(area->activeSubWindow(), t.p.ctx.windows.window(Window_Id::Read)->frame());
+    QTest::mouseClick(t.p.find<QPushButton>(Window_Id::Read, "Command_Cancel"), Qt::LeftButton);
+    QTRY_VERIFY(!t.p.ctx.windows.isOpen(Window_Id::Read));
+    QCOMPARE(area->activeSubWindow(), t.w->frame());
 }
 
 QTEST_MAIN(Qa_Roads_Test)
