@@ -51,6 +51,7 @@ private slots:
     void entryBeingTypedGoesWithTheWrite();
     void ctrlShortcutsReachTheMenuFromAChildWindow();
     void closingAWindowReturnsToTheOneUsedBefore();
+    void arrowKeyInTheFmEditorMovesDownTheFrequencyColumn();
 };
 
 void Qa_Roads_Test::entryBeingTypedGoesWithTheWrite() {
@@ -98,6 +99,22 @@ void Qa_Roads_Test::closingAWindowReturnsToTheOneUsedBefore() {
     QTest::mouseClick(t.p.find<QPushButton>(Window_Id::Read, "Command_Cancel"), Qt::LeftButton);
     QTRY_VERIFY(!t.p.ctx.windows.isOpen(Window_Id::Read));
     QCOMPARE(area->activeSubWindow(), t.w->frame());
+}
+
+void Qa_Roads_Test::arrowKeyInTheFmEditorMovesDownTheFrequencyColumn() {
+    Started_Program p;
+    p.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.main.get()));
+    p.main->findChild<QAction*>("Test_edit")->trigger();
+    auto* grid = p.find<QTableWidget>(Window_Id::Test, "MSF_chann");
+    auto* edit = p.find<QLineEdit>(Window_Id::Test, "Text_Edit");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, "88");
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(p.ctx.state.Mem_Data(253, 0), 10);
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->currentColumn(), 1);
 }
 
 QTEST_MAIN(Qa_Roads_Test)
