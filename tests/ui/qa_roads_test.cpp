@@ -12,6 +12,7 @@
 #include "channels/channel_rules.h"
 #include "channels/ui/frm_chann.h"
 #include "image/record_map.h"
+#include "image/working_state.h"
 #include "ui_fixture.h"
 
 using namespace rm7b;
@@ -79,9 +80,12 @@ void Qa_Roads_Test::ctrlShortcutsReachTheMenuFromAChildWindow() {
         Qt::Key key;
         Window_Id opens;
     };
-    const Case cases[] = {{Qt::Key_W, Window_Id::Write}, {Qt::Key_R, Window_Id::Read}};
+    const Case cases[] = {{Qt::Key_W, Window_Id::Write},    {Qt::Key_R, Window_Id::Read},
+                          {Qt::Key_T, Window_Id::Adjust},   {Qt::Key_O, Window_Id::OpenChann},
+                          {Qt::Key_S, Window_Id::SaveChann}};
     for (const auto& c : cases) {
         Table t;
+        t.p.ctx.state.Port_Device = Virtual_Port;  // the power window connects as it opens
         t.click(1, Col::Rx);
         QTRY_VERIFY(t.text->hasFocus());
         QTest::keyClick(t.text, c.key, Qt::ControlModifier);
