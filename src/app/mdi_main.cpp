@@ -44,6 +44,8 @@ constexpr Command Toolbar_Commands[] = {
 MDImain::MDImain(App_Context& ctx) : m_ctx(ctx), m_area(new QMdiArea(this)) {
     setObjectName("MDImain");
     m_area->setObjectName("MDIArea");
+    // A window that closes hands over to the one used before it, not to the oldest.
+    m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_area);
     buildMenus();
     buildToolbar();

@@ -3,13 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include "channels/channel_rules.h"
 #include "channels/ui/frm_chann.h"
 #include "image/record_map.h"
+#include "image/working_state.h"
 #include "ui_fixture.h"
 
 using namespace rm7b;
@@ -48,6 +51,8 @@ class Qa_Roads_Test : public QObject {
 private slots:
     void entryBeingTypedGoesWithTheWrite();
     void ctrlShortcutsReachTheMenuFromAChildWindow();
+    void closingAWindowReturnsToTheOneUsedBefore();
+    void arrowKeyInTheFmEditorMovesDownTheFrequencyColumn();
 };
 
 void Qa_Roads_Test::entryBeingTypedGoesWithTheWrite() {
@@ -75,15 +80,45 @@ void Qa_Roads_Test::ctrlShortcutsReachTheMenuFromAChildWindow() {
         Qt::Key key;
         Window_Id opens;
     };
-    const Case cases[] = {{Qt::Key_W, Window_Id::Write}, {Qt::Key_R, Window_Id::Read}};
+    const Case cases[] = {{Qt::Key_W, Window_Id::Write},    {Qt::Key_R, Window_Id::Read},
+                          {Qt::Key_T, Window_Id::Adjust},   {Qt::Key_O, Window_Id::OpenChann},
+                          {Qt::Key_S, Window_Id::SaveChann}};
     for (const auto& c : cases) {
         Table t;
+        t.p.ctx.state.Port_Device = Virtual_Port;  // the power window connects as it opens
         t.click(1, Col::Rx);
         QTRY_VERIFY(t.text->hasFocus());
         QTest::keyClick(t.text, c.key, Qt::ControlModifier);
         QVERIFY2(t.p.ctx.windows.isOpen(c.opens), qPrintable(QKeySequence(c.key | Qt::ControlModifier).toString()));
         QVERIFY(t.p.ctx.windows.isOpen(Window_Id::Chann));
     }
+}
+
+void Qa_Roads_Test::closingAWindowReturnsToTheOneUsedBefore() {
+    Table t;  // the option window from start-up lies under the channel table
+    auto* area = t.p.main->findChild<QMdiArea*>("MDIArea");
+    QCOMPARE(area->activeSubWindow(), t.w->frame());
+    t.p.main->findChild<QAction*>("Prog_read")->trigger();
+    QCOMPARE(area->activeSubWindow(), t.p.ctx.windows.window(Window_Id::Read)->frame());
+    QTest::mouseClick(t.p.find<QPushButton>(Window_Id::Read, "Command_Cancel"), Qt::LeftButton);
+    QTRY_VERIFY(!t.p.ctx.windows.isOpen(Window_Id::Read));
+    QCOMPARE(area->activeSubWindow(), t.w->frame());
+}
+
+void Qa_Roads_Test::arrowKeyInTheFmEditorMovesDownTheFrequencyColumn() {
+    Started_Program p;
+    p.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.main.get()));
+    p.main->findChild<QAction*>("Test_edit")->trigger();
+    auto* grid = p.find<QTableWidget>(Window_Id::Test, "MSF_chann");
+    auto* edit = p.find<QLineEdit>(Window_Id::Test, "Text_Edit");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, "88");
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCOMPARE(p.ctx.state.Mem_Data(253, 0), 10);
+    QCOMPARE(grid->currentRow(), 1);
+    QCOMPARE(grid->currentColumn(), 1);
 }
 
 QTEST_MAIN(Qa_Roads_Test)

@@ -102,6 +102,9 @@ void Form_Edit_Test::commitEditor(int row) {
     auto r = commitFmEditor(m_edit->text().toStdString());
     m_ctx.warn(r.message, this);
     m_grid->item(row, Freq_Column)->setText(qs(r.cellText));
+    // Hidden with the focus, the editor would pass it on like a Tab, which
+    // moves the grid's current cell once more.
+    if (m_edit->hasFocus()) m_grid->setFocus();
     m_edit->hide();
     m_editRow = -1;
     {
