@@ -209,8 +209,8 @@ private slots:
         struct Case { const char* option; const char* typed; int port; std::string device; QString panel; };
         const Case cases[] = {
             {"Option4", "", 4, "", "COM4"},
-            {"Option_Device", "/dev/ttyUSB7", 4, "/dev/ttyUSB7", "/dev/ttyUSB7"},
-            {"Option_Virtual", "", 4, Virtual_Port, QString::fromStdString(Virtual_Port)},
+            {"Option_Device", "/dev/ttyUSB7", 4, "/dev/ttyUSB7", "ttyUSB7"},  // the narrow panel shows the name
+            {"Option_Virtual", "", 4, Virtual_Port, p.ctx.zh() ? QString("虚拟电台") : QString("virtual")},
             {"Option8", "", 8, "", "COM8"},
         };
         for (const auto& c : cases) {
