@@ -32,6 +32,9 @@ constexpr Command Menu_Commands[] = {
     {"Prog_read", Window_Id::Read},      {"Prog_write", Window_Id::Write},
     {"Prog_test", Window_Id::Adjust},    {"proc_setup", Window_Id::Setup},
 };
+constexpr int Small_Screen_Width = 1000;
+constexpr int Small_Screen_Height = 680;
+
 // Tool bar button keys, left to right.
 constexpr const char* Button_Keys[] = {"open", "save", "edit_chann", "read", "write", "Exit"};
 // A click is dispatched on the key, compared in this order.
@@ -172,7 +175,11 @@ void MDImain::startUp() {
     st.Lang_Chinese = true;
     QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().size()
                                                     : QSize(1280, 800);
-    resize(static_cast<int>(screen.width() / 1.5), static_cast<int>(screen.height() / 1.5));
+    // Two thirds of the screen; on a small screen (1366 x 768 and below) that
+    // would squeeze the option window under what its controls need, so the
+    // main window then takes up to 1000 x 680 of what the screen has.
+    resize(std::min(screen.width(), std::max(static_cast<int>(screen.width() / 1.5), Small_Screen_Width)),
+           std::min(screen.height(), std::max(static_cast<int>(screen.height() / 1.5), Small_Screen_Height)));
     show();
     for (int i = 0; i < 8; ++i) m_panels[i]->setFixedWidth(width() * main_texts::Panel_Percent[i] / 100);
     setPanelText(1, QString());

@@ -34,10 +34,7 @@ Virtual_Radio& freshRadio() {
     return *line.radio;
 }
 
-void click(QWidget* w) {
-    QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton);
-}
+using rm7b::test::click;
 
 void setLanguage(Started_Program& p, bool zh) { p.ctx.state.Lang_Chinese = zh; }
 

@@ -94,9 +94,9 @@ private slots:
     void invertedCheckBox() {
         auto* manual = w<QCheckBox>("Check_Manual");
         QVERIFY(manual->isChecked());  // bit 4 clear in the start-up image
-        QTest::mouseClick(manual, Qt::LeftButton);
+        test::click(manual);
         QCOMPARE(img()(Rec::Option, 12) & 0x10, 0x10);
-        QTest::mouseClick(manual, Qt::LeftButton);
+        test::click(manual);
         QCOMPARE(img()(Rec::Option, 12) & 0x10, 0);
     }
 
@@ -225,7 +225,7 @@ private slots:
 
     void priorityAndWorkMode() {
         for (int n : {5, 6, 7}) writeBcd(img(), n, Chan::Rx, Freq_To_Bcd("440"));
-        QTest::mouseClick(w("Check_Pri"), Qt::LeftButton);
+        test::click(w("Check_Pri"));
         auto* list = w<QComboBox>("Combo_Pri_ch");
         QVERIFY(list->isEnabled());
         QCOMPARE(list->count(), 3);
@@ -235,7 +235,7 @@ private slots:
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(int(img()(Rec::Option, 8)), 6);
 
-        QTest::mouseClick(w("Check_Only_Chann"), Qt::LeftButton);
+        test::click(w("Check_Only_Chann"));
         QVERIFY(w<QRadioButton>("Option_chann")->isChecked());
         QVERIFY(!w("Option_chann")->isEnabled());
         QVERIFY(!w("Option_freq")->isEnabled());

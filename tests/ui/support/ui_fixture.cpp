@@ -1,6 +1,8 @@
 #include "ui_fixture.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QRadioButton>
 
 namespace rm7b::test {
 
@@ -17,6 +19,12 @@ Started_Program::Started_Program() {
 Started_Program::~Started_Program() {
     main->close();
     QApplication::processEvents();
+}
+
+void click(QWidget* w) {
+    if (!w) qFatal("click on a control that is not there");
+    bool box = qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, box ? QPoint(8, w->height() / 2) : QPoint());
 }
 
 QString accessibleName(QWidget* w) {

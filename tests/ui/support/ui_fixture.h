@@ -28,6 +28,11 @@ struct Started_Program {
     Child_Window* open(Window_Id id) { return ctx.windows.reopen(id); }
 };
 
+// A left click where a user clicks: on the box of a check box or option
+// button (its middle may lie beyond its text, where a click does nothing),
+// elsewhere in the middle of the control.
+void click(QWidget* w);
+
 // The accessible name a screen reader gets for a widget.
 QString accessibleName(QWidget* w);
 
