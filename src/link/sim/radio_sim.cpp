@@ -56,10 +56,10 @@ int usage(const char* problem) {
     return 2;
 }
 
-bool applyFault(Virtual_Radio::Faults& f, const std::string& spec) {
-    auto eq = spec.find('=');
-    std::string name = spec.substr(0, eq);
-    int n = eq == std::string::npos ? 1 : std::atoi(spec.c_str() + eq + 1);
+bool applyFault(Virtual_Radio::Faults& f, const std::string& word) {
+    auto eq = word.find('=');
+    std::string name = word.substr(0, eq);
+    int n = eq == std::string::npos ? 1 : std::atoi(word.c_str() + eq + 1);
     if (name == "silent") f.silent = true;
     else if (name == "lost-reply") f.lostReplies = n;
     else if (name == "short-reply") f.shortReplies = n;
