@@ -238,6 +238,14 @@ Band_Limits decodeBand(const Memory_Image& img) {
     return {limit(0, 1), limit(2, 3)};
 }
 
+bool bandRecordIsDecimal(const Memory_Image& img) {
+    for (int b = 0; b < 4; ++b) {
+        int v = img(Rec::Band, b);
+        if ((v >> 4) > 9 || (b % 2 == 1 && (v & 0x0F) > 9)) return false;
+    }
+    return true;
+}
+
 void encodeBand(Memory_Image& img, Band_Limits limits) {
     auto put = [&](int lo, int hi, int v) {
         img(Rec::Band, lo) = static_cast<std::uint8_t>((16 * (v % 10)) & 0xFF);

@@ -92,6 +92,9 @@ struct Band_Limits {
     int high;
 };
 Band_Limits decodeBand(const Memory_Image& img);
+// False when a digit of the band record is not a decimal digit (an erased
+// record reads as 1665..1665 MHz, which no radio has).
+bool bandRecordIsDecimal(const Memory_Image& img);
 void encodeBand(Memory_Image& img, Band_Limits limits);
 void Read_Band(Working_State& st);   // Band_Low/Band_High <- record 250
 void Write_Band(Working_State& st);  // record 250 <- Band_Low/Band_High

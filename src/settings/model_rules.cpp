@@ -34,7 +34,10 @@ Model_Labels openingLabels(Working_State& st) {
 void confirmModel(Working_State& st, int choice) {
     Read_Band(st);
     int c = validChoice(choice);
-    if (c != st.Cur_Model) {
+    // An erased or damaged band record has no limits to keep: confirming
+    // brings the model's own, so the VFO never gets a frequency that has no
+    // BCD form.
+    if (c != st.Cur_Model || !bandRecordIsDecimal(st.Mem_Data)) {
         st.Band_Low = Model_List()[c].low;
         st.Band_High = Model_List()[c].high;
     }

@@ -25,7 +25,7 @@ Model_Labels modelLabels(Working_State& st, int choice);
 Model_Labels openingLabels(Working_State& st);
 
 // Confirm: a new model brings its table limits, the same model keeps the
-// limits in force; the band record is written, the VFO receive frequency
+// limits in force (unless the band record holds no decimal limits); the band record is written, the VFO receive frequency
 // becomes the lower limit + 0.625 MHz and the UHF bit follows the model.
 void confirmModel(Working_State& st, int choice);
 

@@ -538,6 +538,17 @@ TEST(SettingsModel, ChoosingVhfBringsItsTableLimits) {
     EXPECT_EQ(Bcd_To_Freq(readBcd(st.Mem_Data, Rec::Vfo, Vfo::Rx)), "136.62500");
 }
 
+TEST(SettingsModel, ConfirmingOverAnErasedBandRecordBringsTheModelsLimits) {
+    auto st = started();
+    for (int b = 0; b < 4; ++b) st.Mem_Data(Rec::Band, b) = Erased;
+    ASSERT_FALSE(bandRecordIsDecimal(st.Mem_Data));
+    confirmModel(st, 1);
+    EXPECT_EQ(st.Band_Low, 400);
+    EXPECT_EQ(st.Band_High, 500);
+    EXPECT_TRUE(bandRecordIsDecimal(st.Mem_Data));
+    EXPECT_EQ(Bcd_To_Freq(readBcd(st.Mem_Data, Rec::Vfo, Vfo::Rx)), "400.62500");
+}
+
 TEST(SettingsModel, BandLabels) {
     auto st = started();
     auto l = openingLabels(st);
