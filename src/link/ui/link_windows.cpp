@@ -19,12 +19,6 @@ namespace rm7b {
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    return b;
-}
-
 // The window's parts that have no caption of their own still get a name.
 void nameStatus(QWidget* status, QWidget* bar, bool zh) {
     status->setAccessibleName(qs(link_texts::Status_Name.pick(zh)));
@@ -48,13 +42,9 @@ Link_Transfer_Window::Link_Transfer_Window(App_Context& ctx, Window_Id id, Radio
     v->addWidget(m_status);
     v->addWidget(m_bar);
     v->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* start = button(this, startName);
-    auto* cancel = button(this, "Command_Cancel");
-    auto* help = button(this, "Command_help");  // no action
-    for (auto* b : {start, cancel, help}) buttons->addWidget(b);
-    v->addLayout(buttons);
+    v->addLayout(buttonRow(this, {startName, "Command_Cancel", "Command_help"}));  // Help: no action
+    auto* start = findChild<QPushButton*>(startName);
+    auto* cancel = findChild<QPushButton*>("Command_Cancel");
 
     connect(start, &QPushButton::clicked, this, &Link_Transfer_Window::startPressed);
     connect(cancel, &QPushButton::clicked, this, [this] {
@@ -194,12 +184,8 @@ Form_Adjust_Txp::Form_Adjust_Txp(App_Context& ctx) : Child_Window(ctx, Window_Id
     m_bar->setTextVisible(false);
     v->addWidget(m_bar);
     v->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* close = button(this, "Command_close");
-    buttons->addWidget(close);
-    buttons->addWidget(button(this, "Command_help"));  // no action
-    v->addLayout(buttons);
+    v->addLayout(buttonRow(this, {"Command_close", "Command_help"}));  // Help: no action
+    auto* close = findChild<QPushButton*>("Command_close");
 
     connect(m_low, &QScrollBar::valueChanged, this, [this](int value) { scrolled(false, value); });
     connect(m_high, &QScrollBar::valueChanged, this, [this](int value) { scrolled(true, value); });
