@@ -31,11 +31,7 @@ Memory_Image patterned() {
 
 // Types a name into Text1 over whatever it holds, then presses Confirm.
 void typeAndConfirm(Started_Program& p, Window_Id id, const QString& name) {
-    auto* text = p.find<QLineEdit>(id, "Text1");
-    text->setFocus();
-    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(text, Qt::Key_Delete);
-    QTest::keyClicks(text, name);
+    rm7b::test::retype(p.find<QLineEdit>(id, "Text1"), name);
     QTest::mouseClick(p.find<QPushButton>(id, "Command_enter"), Qt::LeftButton);
 }
 

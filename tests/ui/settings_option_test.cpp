@@ -23,18 +23,11 @@ class SettingsOptionTest : public QObject {
     std::unique_ptr<Started_Program> p;
     Memory_Image& img() { return p->ctx.state.Mem_Data; }
     template <class T = QWidget>
-    T* w(const char* name) {
-        auto* found = p->find<T>(Window_Id::Option, name);
-        if (!found) qFatal("no control %s", name);
-        return found;
-    }
+    T* w(const char* name) { return p->must<T>(Window_Id::Option, name); }
     // Focus into a text field, replace its text by typing, leave it with Tab.
     void typeAndLeave(const char* name, const QString& text) {
         auto* e = w<QLineEdit>(name);
-        e->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(e, Qt::Key_Delete);
-        QTest::keyClicks(e, text);
+        test::retype(e, text);
         QTest::keyClick(e, Qt::Key_Tab);
         QApplication::processEvents();
     }
@@ -102,10 +95,7 @@ private slots:
 
     void dtmfCodeTypingAndPasting() {
         auto* code = w<QLineEdit>("Text_DTMF_Code");
-        code->setFocus();
-        QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(code, Qt::Key_Delete);
-        QTest::keyClicks(code, "1a2bx");
+        test::retype(code, "1a2bx");
         QCOMPARE(code->text(), QString("1A2B"));
         const int want[8] = {1, 10, 2, 11, 255, 255, 255, 255};
         for (int i = 0; i < 8; ++i) QCOMPARE(int(img()(Rec::Dtmf, i)), want[i]);

@@ -23,11 +23,7 @@ class SettingsWindowsTest : public QObject {
     std::unique_ptr<Started_Program> p;
     Memory_Image& img() { return p->ctx.state.Mem_Data; }
     template <class T = QWidget>
-    T* w(Window_Id id, const char* name) {
-        auto* found = p->find<T>(id, name);
-        if (!found) qFatal("no control %s", name);
-        return found;
-    }
+    T* w(Window_Id id, const char* name) { return p->must<T>(id, name); }
     void english() { p->main->switchLanguage(false); QApplication::processEvents(); }
 
     // FM grid: the frequency cell of preset `i`, clicked.
@@ -41,9 +37,7 @@ class SettingsWindowsTest : public QObject {
     }
     void typePreset(int i, const QString& text) {
         clickPreset(i);
-        QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editor(), Qt::Key_Delete);
-        QTest::keyClicks(editor(), text);
+        test::retype(editor(), text);
     }
     QString cell(int i) { return grid()->item(i, 1)->text(); }
 

@@ -27,6 +27,14 @@ void click(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, box ? QPoint(8, w->height() / 2) : QPoint());
 }
 
+void retype(QLineEdit* e, const QString& text) {
+    if (!e) qFatal("typing into a text box that is not there");
+    e->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+}
+
 QString accessibleName(QWidget* w) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
     return iface ? iface->text(QAccessible::Name) : QString();

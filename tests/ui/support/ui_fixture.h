@@ -3,6 +3,7 @@
 // every window registered, the main window after its start-up sequence.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -25,6 +26,13 @@ struct Started_Program {
         auto* w = ctx.windows.window(id);
         return w ? w->findChild<T*>(control) : nullptr;
     }
+    // A control that must be there: a missing one ends the test program.
+    template <class T = QWidget>
+    T* must(Window_Id id, const char* control) const {
+        T* w = find<T>(id, control);
+        if (!w) qFatal("no control %s", control);
+        return w;
+    }
     Child_Window* open(Window_Id id) { return ctx.windows.reopen(id); }
 };
 
@@ -32,6 +40,9 @@ struct Started_Program {
 // button (its middle may lie beyond its text, where a click does nothing),
 // elsewhere in the middle of the control.
 void click(QWidget* w);
+
+// Focuses a text box and replaces whatever it holds by typing `text`.
+void retype(QLineEdit* e, const QString& text);
 
 // The accessible name a screen reader gets for a widget.
 QString accessibleName(QWidget* w);
