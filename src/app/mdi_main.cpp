@@ -180,7 +180,10 @@ void MDImain::startUp() {
     // main window then takes up to 1000 x 680 of what the screen has.
     resize(std::min(screen.width(), std::max(static_cast<int>(screen.width() / 1.5), Small_Screen_Width)),
            std::min(screen.height(), std::max(static_cast<int>(screen.height() / 1.5), Small_Screen_Height)));
-    show();
+    // The window is shown once its texts are in place, just before the option
+    // window opens: each caption set on a visible menu bar lays the whole bar
+    // out again. Nothing is drawn before start-up returns, so the user sees
+    // the same first picture either way.
     for (int i = 0; i < 8; ++i) m_panels[i]->setFixedWidth(width() * main_texts::Panel_Percent[i] / 100);
     setPanelText(1, QString());
     Set_Main_Captions(true, true);
@@ -192,6 +195,7 @@ void MDImain::startUp() {
     setPanelText(5, qs(Soft_Ver));
     setPanelText(7, qs(main_texts::bandPanelText(st.Band_Low, st.Band_High)));
     Load_Defaults(st);
+    show();
     m_ctx.windows.reopen(Window_Id::Option);
 }
 

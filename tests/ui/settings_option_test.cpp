@@ -61,6 +61,25 @@ private slots:
         QCOMPARE(w<QLineEdit>("Text_DTMF_Code")->text(), QString("12345678"));
     }
 
+    // Each list is as wide as its widest entry as Qt's own measure of every
+    // entry gives it, or a few pixels wider, in both languages: no entry is
+    // cut off.
+    void dropDownListsFitTheirWidestEntry() {
+        for (bool chinese : {true, false}) {
+            if (!chinese) english();
+            for (auto* box : p->ctx.windows.window(Window_Id::Option)->findChildren<QComboBox*>()) {
+                QComboBox all;
+                all.setFont(box->font());
+                all.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+                for (int i = 0; i < box->count(); ++i) all.addItem(box->itemText(i));
+                int ours = box->sizeHint().width(), qts = all.sizeHint().width();
+                QVERIFY2(box->count() > 0 && ours >= qts && ours <= qts + 4,
+                         qPrintable(QString("%1: %2 against %3").arg(box->objectName()).arg(ours).arg(qts)));
+                QVERIFY(box->width() >= qts);
+            }
+        }
+    }
+
     void choiceKeepsTheOtherBitsAndIgnoresTyping() {
         img()(Rec::Option, 6) = 0x5B;  // backlight 1, scan 1, priority, PTT-ID 3
         reopen();

@@ -4,6 +4,9 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QStyleOptionComboBox>
+#include <QtMath>
+#include <algorithm>
 #include <QTimer>
 
 #include "app/shell/app_context.h"
@@ -42,12 +45,69 @@ private:
     std::function<void()> m_left;
     std::function<bool()> m_quiet;
 };
+
+// The width Qt's measure of a text gives (from the left of the first ink to
+// the right of the last), summed from each character's advance and ink
+// instead of shaping the text. Shaping places glyphs at fractions of a pixel,
+// so the two can differ by one.
+qreal inkWidth(const QFontMetricsF& fm, const QString& text) {
+    qreal x = 0, left = 0, right = 0;
+    for (QChar c : text) {
+        QRectF ink = fm.boundingRect(c);
+        left = std::min(left, x + ink.left());
+        right = std::max(right, x + ink.right());
+        x += fm.horizontalAdvance(c);
+    }
+    return right - left;
+}
+
+// Sized to its widest entry, as QComboBox::AdjustToContents would, without
+// shaping every entry (a tone list holds 263, and shaping them was most of
+// the option window's opening time) and without building the popup before
+// it is first opened (setting a size policy would).
+class Pick_Combo : public QComboBox {
+public:
+    explicit Pick_Combo(QWidget* parent) : QComboBox(parent) {
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(model(), signal, this, &Pick_Combo::contentsChanged);
+        connect(model(), &QAbstractItemModel::dataChanged, this, &Pick_Combo::contentsChanged);
+        connect(model(), &QAbstractItemModel::modelReset, this, &Pick_Combo::contentsChanged);
+    }
+
+    QSize sizeHint() const override {
+        if (m_hint.isValid()) return m_hint;
+        const QFontMetricsF fm(font());
+        qreal widest = count() == 0 ? 7 * fm.horizontalAdvance(u'x') : 0;
+        for (int i = 0; i < count(); ++i) widest = std::max(widest, inkWidth(fm, itemText(i)));
+        // A pixel to spare, so that no entry is ever cut off.
+        QSize contents(qCeil(widest) + 1, std::max(qCeil(fm.height()), 14) + 2);
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        m_hint = style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, this);
+        return m_hint;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) m_hint = QSize();
+        QComboBox::changeEvent(e);
+    }
+
+private:
+    void contentsChanged() {
+        if (!m_hint.isValid()) return;  // nobody has asked since the last change
+        m_hint = QSize();
+        updateGeometry();
+    }
+
+    mutable QSize m_hint;
+};
 }  // namespace
 
 QComboBox* pickOnlyCombo(QWidget* parent, const char* name) {
-    auto* box = new QComboBox(parent);
+    auto* box = new Pick_Combo(parent);
     box->setObjectName(name);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->installEventFilter(new Typing_Blocker(box));
     return box;
 }
