@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/mdi_main.h"
-#include "app/program_font.h"
+#include "app/program_look.h"
 #include "app/register_windows.h"
 #include "app/shell/app_context.h"
 #include "bench/support/startup_probe.h"
@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("rm7b-cps");
-    rm7b::useProgramFont();
+    rm7b::useProgramLook();
     rm7b::App_Context ctx;
     rm7b::registerAllWindows(ctx.windows);
     rm7b::MDImain w(ctx);

@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "app/main_texts.h"
-#include "app/toolbar_icons.h"
+#include "app/drawn_icons.h"
 #include "app/shell/app_context.h"
 
 namespace rm7b {

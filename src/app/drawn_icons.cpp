@@ -1,4 +1,4 @@
-#include "app/toolbar_icons.h"
+#include "app/drawn_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -55,6 +55,23 @@ QIcon toolbarIcon(const QString& key) {
         p.drawLine(QPointF(6, 6), QPointF(18, 18));
         p.drawLine(QPointF(18, 6), QPointF(6, 18));
     }
+    return QIcon(pm);
+}
+
+QIcon programIcon() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 45, 55));
+    p.drawRoundedRect(QRectF(19, 1, 3, 10), 1.5, 1.5);  // antenna
+    p.drawRoundedRect(QRectF(8, 8, 16, 23), 3, 3);      // body
+    p.setBrush(QColor(170, 220, 170));
+    p.drawRect(QRectF(11, 11, 10, 6));  // display
+    p.setBrush(QColor(200, 205, 215));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) p.drawRect(QRectF(11 + col * 3.5, 20 + row * 3.5, 2.5, 2.5));  // keys
     return QIcon(pm);
 }
 
