@@ -69,7 +69,8 @@ public:
     }
 
     // Fusion draws a group box's frame from an image file; this draws the
-    // same rounded frame.
+    // same frame, pixel by pixel: a grey outline whose corners are cut off,
+    // a faint inner line and a faint shade inside.
     void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
         if (pe != PE_FrameGroupBox || baseStyle()->name() != "fusion") return QProxyStyle::drawPrimitive(pe, opt, p, w);
         constexpr int Title_Gap = 3;
@@ -77,15 +78,17 @@ public:
         int top = box && !box->isCheckable() && box->title().isEmpty()
                       ? Title_Gap
                       : std::max(pixelMetric(PM_ExclusiveIndicatorHeight), opt->fontMetrics.height()) + Title_Gap;
-        QRectF frame = QRectF(opt->rect.adjusted(0, top, 0, 0)).adjusted(1.5, 1.5, -0.5, -0.5);
+        QRect f = opt->rect.adjusted(1, top + 1, 0, 0);  // the outline's pixels
         p->save();
-        p->setRenderHint(QPainter::Antialiasing);
+        p->setRenderHint(QPainter::Antialiasing, false);
+        p->fillRect(f.adjusted(1, 1, -1, -1), QColor(0, 0, 0, 3));
+        p->setPen(QColor(0, 0, 0, 4));
+        p->drawRect(f.adjusted(1, 1, -2, -2));
         p->setPen(QColor(117, 117, 117, 50));
-        p->setBrush(QColor(0, 0, 0, 3));
-        p->drawRoundedRect(frame, 2, 2);
-        p->setPen(QColor(0, 0, 0, 7));
-        p->setBrush(Qt::NoBrush);
-        p->drawRoundedRect(frame.adjusted(1, 1, -1, -1), 1, 1);
+        p->drawLine(f.left() + 1, f.top(), f.right() - 1, f.top());
+        p->drawLine(f.left() + 1, f.bottom(), f.right() - 1, f.bottom());
+        p->drawLine(f.left(), f.top() + 1, f.left(), f.bottom() - 1);
+        p->drawLine(f.right(), f.top() + 1, f.right(), f.bottom() - 1);
         p->restore();
     }
 };

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <numeric>
 
 #include "app/shell/app_context.h"
 #include "image/encodings.h"
@@ -235,9 +236,9 @@ void frm_option::fillLists() {
         box->clear();
         box->addItems(tones);
     }
-    m_priCh->clear();
-    for (int n = Rec::First_Channel; n <= Rec::Last_Channel; ++n) m_priCh->addItem(QString::number(n));
-    m_priCh->setCurrentIndex(-1);
+    std::vector<int> all(Rec::Last_Channel - Rec::First_Channel + 1);
+    std::iota(all.begin(), all.end(), Rec::First_Channel);
+    fillChannels(all, -1);
 }
 
 void frm_option::load() {
@@ -266,11 +267,7 @@ void frm_option::loadFromImage() {
 
     m_pri->setChecked(v.priority.checked);
     m_priCh->setEnabled(v.priority.listEnabled);
-    if (v.priority.checked) {
-        m_priCh->clear();
-        for (int n : v.priority.channels) m_priCh->addItem(QString::number(n));
-        m_priCh->setCurrentIndex(v.priority.selected);
-    }
+    if (v.priority.checked) fillChannels(v.priority.channels, v.priority.selected);
 
     m_rx->setText(qs(v.rxText));
     m_offset->setText(qs(v.offsetText));
@@ -287,10 +284,15 @@ void frm_option::priorityClicked(bool checked) {
     auto v = setPriorityScan(m_ctx.state.Mem_Data, checked);
     m_pri->setChecked(v.checked);
     m_priCh->setEnabled(v.listEnabled);
-    if (!v.checked) return;
+    if (v.checked) fillChannels(v.channels, v.selected);
+}
+
+void frm_option::fillChannels(const std::vector<int>& channels, int selected) {
+    QStringList numbers;
+    for (int n : channels) numbers << QString::number(n);
     m_priCh->clear();
-    for (int n : v.channels) m_priCh->addItem(QString::number(n));
-    m_priCh->setCurrentIndex(v.selected);
+    m_priCh->addItems(numbers);  // at once: one by one costs a signal round each
+    m_priCh->setCurrentIndex(selected);
 }
 
 void frm_option::shiftPicked(int index) {

@@ -5,6 +5,8 @@
 
 #include "app/shell/window_registry.h"
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -39,6 +41,8 @@ private:
     void offsetLeft();
     void rangeLeft(bool lower);
     void priorityClicked(bool checked);
+    // The priority channel list: these channel numbers, the given one chosen.
+    void fillChannels(const std::vector<int>& channels, int selected);
 
     QLineEdit *m_rx, *m_offset, *m_tx, *m_lower, *m_upper, *m_dtmf;
     QComboBox *m_decode, *m_encode, *m_priCh;

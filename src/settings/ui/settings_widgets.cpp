@@ -115,7 +115,9 @@ QComboBox* pickOnlyCombo(QWidget* parent, const char* name) {
 void fillChoices(QComboBox* box, const Choice_Field& f, bool chinese) {
     QSignalBlocker block(box);
     box->clear();
-    for (int i = 0; i < f.count(); ++i) box->addItem(qs(f.text(i, chinese)));
+    QStringList texts;
+    for (int i = 0; i < f.count(); ++i) texts << qs(f.text(i, chinese));
+    box->addItems(texts);
     box->setCurrentIndex(-1);
 }
 
