@@ -1,7 +1,7 @@
 // Start-up time and peak memory of rm7b-cps, against the least Qt program
 // that shows a QMainWindow with an MDI area, on the same machine.
 //
-//   bench_startup [rounds]      (default 15; medians are printed)
+//   bench_startup [rounds]      (default 31; medians are printed)
 //
 // Both run with the same platform plugin (offscreen unless QT_QPA_PLATFORM
 // says otherwise) and are timed from just before the launch to the first
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     if (argc > 1 && QString(argv[1]) == "--baseline") return baseline(argc, argv, false);
     if (argc > 1 && QString(argv[1]) == "--baseline-text") return baseline(argc, argv, true);
     QCoreApplication app(argc, argv);
-    int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
+    int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 31;
     QString dir = QCoreApplication::applicationDirPath();
     std::vector<Sample> ours, least, withText;
     for (int i = 0; i < rounds; ++i) {

@@ -63,9 +63,10 @@ public:
         // The images depend on the option's common part (its direction) alone.
         std::optional<QStyleOption> common;
         if (opt) common = *opt;
-        return QIcon(new Deferred_Icon([this, sp, common, widget = QPointer<const QWidget>(w)] {
-            return QProxyStyle::standardIcon(sp, common ? &*common : nullptr, widget);
-        }));
+        return QIcon(new Deferred_Icon(
+            [self = QPointer<const Program_Style>(this), sp, common, widget = QPointer<const QWidget>(w)] {
+                return self ? self->QProxyStyle::standardIcon(sp, common ? &*common : nullptr, widget) : QIcon();
+            }));
     }
 
     // Fusion draws a group box's frame from an image file; this draws the
