@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QStyleOptionComboBox>
@@ -50,16 +51,37 @@ private:
 // the right of the last), summed from each character's advance and ink
 // instead of shaping the text. Shaping places glyphs at fractions of a pixel,
 // so the two can differ by one.
-qreal inkWidth(const QFontMetricsF& fm, const QString& text) {
-    qreal x = 0, left = 0, right = 0;
-    for (QChar c : text) {
-        QRectF ink = fm.boundingRect(c);
-        left = std::min(left, x + ink.left());
-        right = std::max(right, x + ink.right());
-        x += fm.horizontalAdvance(c);
+class Ink_Measure {
+public:
+    explicit Ink_Measure(const QFont& font) : m_fm(font) {}
+    qreal width(const QString& text) {
+        qreal x = 0, left = 0, right = 0;
+        for (QChar c : text) {
+            const Glyph& g = glyph(c);
+            left = std::min(left, x + g.ink.left());
+            right = std::max(right, x + g.ink.right());
+            x += g.advance;
+        }
+        return right - left;
     }
-    return right - left;
-}
+    const QFontMetricsF& metrics() const { return m_fm; }
+
+private:
+    struct Glyph {
+        QRectF ink;
+        qreal advance;
+    };
+    // A list's entries share few characters (a tone list: digits and four
+    // letters), each measured once.
+    const Glyph& glyph(QChar c) {
+        auto it = m_glyphs.find(c);
+        if (it == m_glyphs.end()) it = m_glyphs.insert(c, {m_fm.boundingRect(c), m_fm.horizontalAdvance(c)});
+        return *it;
+    }
+
+    QFontMetricsF m_fm;
+    QHash<QChar, Glyph> m_glyphs;
+};
 
 // Sized to its widest entry, as QComboBox::AdjustToContents would, without
 // shaping every entry (a tone list holds 263, and shaping them was most of
@@ -76,9 +98,10 @@ public:
 
     QSize sizeHint() const override {
         if (m_hint.isValid()) return m_hint;
-        const QFontMetricsF fm(font());
+        Ink_Measure measure(font());
+        const QFontMetricsF& fm = measure.metrics();
         qreal widest = count() == 0 ? 7 * fm.horizontalAdvance(u'x') : 0;
-        for (int i = 0; i < count(); ++i) widest = std::max(widest, inkWidth(fm, itemText(i)));
+        for (int i = 0; i < count(); ++i) widest = std::max(widest, measure.width(itemText(i)));
         // A pixel to spare, so that no entry is ever cut off.
         QSize contents(qCeil(widest) + 1, std::max(qCeil(fm.height()), 14) + 2);
         QStyleOptionComboBox opt;
