@@ -2,13 +2,13 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QHash>
 #include <QGridLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 #include <QtMath>
 #include <algorithm>
-#include <QTimer>
 
 #include "app/shell/app_context.h"
 
@@ -49,8 +49,8 @@ private:
 
 // The width Qt's measure of a text gives (from the left of the first ink to
 // the right of the last), summed from each character's advance and ink
-// instead of shaping the text. Shaping places glyphs at fractions of a pixel,
-// so the two can differ by one.
+// instead of shaping the text. Shaping places glyphs at fractions of a pixel
+// and may kern them, so the two can differ by a pixel or two.
 class Ink_Measure {
 public:
     explicit Ink_Measure(const QFont& font) : m_fm(font) {}
