@@ -11,7 +11,7 @@
 
 #include "app/mdi_main.h"
 #include "app/register_windows.h"
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
 #include "channels/channel_rules.h"
 #include "channels/ui/frm_chann.h"
 

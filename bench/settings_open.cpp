@@ -8,7 +8,7 @@
 
 #include "app/mdi_main.h"
 #include "app/register_windows.h"
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
 #include "image/encodings.h"
 #include "settings/option_view.h"
 #include "settings/ui/frm_option.h"

@@ -17,9 +17,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "bench/support/startup_probe.h"
+#include "app/startup_probe.h"
 
-using namespace rm7b::bench;
+using namespace rm7b;
 
 namespace {
 struct Sample {

@@ -6,7 +6,8 @@
 #include <QVBoxLayout>
 
 #include "app/main_texts.h"
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
+#include "shell/captions.h"
 
 namespace rm7b {
 
@@ -33,10 +34,6 @@ void About_Window::load() {
     QSize inner = innerSize();
     int w = std::min(inner.width(), 460), h = 260;
     place(w, h, (inner.width() - w) / 2, (inner.height() - h) / 2 - twipsToPx(500));
-}
-
-void registerAboutWindow(Window_Registry& r) {
-    r.add(Window_Id::About, [](App_Context& c) { return new About_Window(c); });
 }
 
 }  // namespace rm7b

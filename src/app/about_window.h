@@ -1,5 +1,5 @@
 #pragma once
-#include "app/shell/window_registry.h"
+#include "shell/child_window.h"
 
 namespace rm7b {
 
@@ -11,7 +11,5 @@ public:
     explicit About_Window(App_Context& ctx);
     void load() override;
 };
-
-void registerAboutWindow(Window_Registry& r);
 
 }  // namespace rm7b

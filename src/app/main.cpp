@@ -3,8 +3,8 @@
 #include "app/mdi_main.h"
 #include "app/program_look.h"
 #include "app/register_windows.h"
-#include "app/shell/app_context.h"
-#include "bench/support/startup_probe.h"
+#include "shell/app_context.h"
+#include "app/startup_probe.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     rm7b::registerAllWindows(ctx.windows);
     rm7b::MDImain w(ctx);
     w.startUp();
-    rm7b::bench::armStartupProbe();  // only when a benchmark asks
+    rm7b::armStartupProbe();  // only when a benchmark asks
     return app.exec();
 }

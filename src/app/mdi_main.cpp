@@ -14,7 +14,7 @@
 
 #include "app/main_texts.h"
 #include "app/drawn_icons.h"
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
 
 namespace rm7b {
 
@@ -55,7 +55,11 @@ MDImain::MDImain(App_Context& ctx) : m_ctx(ctx), m_area(new QMdiArea(this)) {
     buildStatusBar();
     m_ctx.windows.setArea(m_area);
     m_ctx.innerSize = [this] { return m_area->viewport()->size(); };
-    m_ctx.setStatusPanel = [this](int n, const QString& t) { setPanelText(n, t); };
+    m_ctx.portChosen = [this] { setPanelText(3, qs(main_texts::portPanelText(m_ctx.state))); };
+    // After a confirmed model the band reads with one more blank in front.
+    m_ctx.modelConfirmed = [this] {
+        setPanelText(7, qs(" " + main_texts::bandPanelText(m_ctx.state.Band_Low, m_ctx.state.Band_High)));
+    };
     m_ctx.mainWidget = [this] { return static_cast<QWidget*>(this); };
 }
 

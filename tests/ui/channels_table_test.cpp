@@ -14,7 +14,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "app/shell/window_registry.h"
+#include "shell/window_registry.h"
 #include "channels/channel_rules.h"
 #include "channels/ui/frm_chann.h"
 #include "image/encodings.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QToolBar>
 
-#include "app/shell/window_registry.h"
+#include "shell/window_registry.h"
 #include "image/working_state.h"
 #include "ui_fixture.h"
 

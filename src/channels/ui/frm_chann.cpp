@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/register_windows.h"
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
+#include "shell/captions.h"
 #include "channels/channel_texts.h"
 #include "image/encodings.h"
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/shell/window_registry.h"
+#include "shell/child_window.h"
 #include "channels/channel_rules.h"
 
 class QComboBox;
@@ -78,7 +78,5 @@ private:
     Record m_openedRecord{};  // that channel's record as the editor last knew it
     bool m_busy = false;      // a commit is running (a message box may take the focus)
 };
-
-void registerChannelWindows(Window_Registry& r);
 
 }  // namespace rm7b

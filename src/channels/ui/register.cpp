@@ -1,7 +1,7 @@
-#include "app/register_windows.h"
+#include "channels/ui/register.h"
 
-#include "app/shell/app_context.h"
 #include "channels/ui/frm_chann.h"
+#include "shell/window_registry.h"
 
 namespace rm7b {
 

@@ -13,7 +13,8 @@
 #include <QStyle>
 #include <filesystem>
 
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
+#include "shell/captions.h"
 #include "files/chann_file.h"
 #include "files/chann_name.h"
 #include "files/file_texts.h"

@@ -6,7 +6,10 @@
 
 #include <QString>
 
-#include "app/shell/window_registry.h"
+#include <span>
+
+#include "image/texts.h"
+#include "shell/child_window.h"
 
 class QComboBox;
 class QLineEdit;

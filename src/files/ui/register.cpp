@@ -1,6 +1,7 @@
-#include "app/register_windows.h"
-#include "app/shell/window_registry.h"
+#include "files/ui/register.h"
+
 #include "files/ui/chann_dialogs.h"
+#include "shell/window_registry.h"
 
 namespace rm7b {
 

@@ -10,7 +10,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
+#include "shell/captions.h"
 #include "image/record_map.h"
 #include "link/link_texts.h"
 #include "link/write_prep.h"

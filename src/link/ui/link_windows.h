@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-#include "app/shell/window_registry.h"
+#include "shell/child_window.h"
 #include "link/qt/link_driver.h"
 
 class QLabel;

@@ -8,7 +8,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
+#include "shell/captions.h"
 #include "image/record_map.h"
 #include "settings/fm_rules.h"
 #include "settings/settings_texts.h"
@@ -159,10 +160,6 @@ bool Form_Edit_Test::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     return Child_Window::eventFilter(watched, e);
-}
-
-void registerFmWindow(Window_Registry& r) {
-    r.add(Window_Id::Test, [](App_Context& c) { return new Form_Edit_Test(c); });
 }
 
 }  // namespace rm7b

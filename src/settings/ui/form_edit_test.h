@@ -2,7 +2,7 @@
 // The FM broadcast presets: a grid of 16 rows (preset number, frequency) with
 // an editor laid over the frequency cell that was clicked.
 
-#include "app/shell/window_registry.h"
+#include "shell/child_window.h"
 
 class QLineEdit;
 class QTableWidget;
@@ -33,7 +33,5 @@ private:
     QLineEdit* m_edit;
     int m_editRow = -1;  // the row the editor was opened on, -1 when closed
 };
-
-void registerFmWindow(Window_Registry& r);
 
 }  // namespace rm7b

@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
+#include "shell/captions.h"
 #include "settings/settings_texts.h"
 #include "settings/ui/settings_widgets.h"
 
@@ -70,10 +71,6 @@ void frm_dtmf::loadFromImage() {
         box->setCurrentIndex(loadChoice(img, *f));
     }
     findChild<QCheckBox*>(qs(checks::Dtmf_Side_Tone.control))->setChecked(loadCheck(img, checks::Dtmf_Side_Tone));
-}
-
-void registerDtmfWindow(Window_Registry& r) {
-    r.add(Window_Id::Dtmf, [](App_Context& c) { return new frm_dtmf(c); });
 }
 
 }  // namespace rm7b

@@ -2,7 +2,7 @@
 // The DTMF window: first-digit delay, digit interval and duration, side tone.
 // Every change goes into the image at once; activation reloads from it.
 
-#include "app/shell/window_registry.h"
+#include "shell/child_window.h"
 
 namespace rm7b {
 
@@ -14,7 +14,5 @@ public:
     void activated() override { loadFromImage(); }
     void loadFromImage();
 };
-
-void registerDtmfWindow(Window_Registry& r);
 
 }  // namespace rm7b

@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 #include <numeric>
 
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
+#include "shell/captions.h"
 #include "image/encodings.h"
 #include "settings/option_view.h"
 #include "settings/settings_texts.h"
@@ -348,10 +349,6 @@ void frm_option::rangeLeft(bool lower) {
     loadFromImage();
     auto check = rangeCheckMessage(st.Mem_Data, m_ctx.zh());
     if (!check.empty()) m_ctx.warnText(qs(check), Title::Prompt, this);
-}
-
-void registerOptionWindow(Window_Registry& r) {
-    r.add(Window_Id::Option, [](App_Context& c) { return new frm_option(c); });
 }
 
 }  // namespace rm7b

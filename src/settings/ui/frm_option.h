@@ -3,7 +3,7 @@
 // code, check boxes, the VFO group, the work mode and the frequency range.
 // Every change goes into the image at once; activation reloads from it.
 
-#include "app/shell/window_registry.h"
+#include "shell/child_window.h"
 
 #include <vector>
 
@@ -51,7 +51,5 @@ private:
     bool m_loading = false;
     bool m_quiet = false;  // no leaving rules while set (refocusing, unloading)
 };
-
-void registerOptionWindow(Window_Registry& r);
 
 }  // namespace rm7b

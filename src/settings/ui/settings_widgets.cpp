@@ -10,7 +10,7 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
 
 namespace rm7b {
 

@@ -9,7 +9,7 @@
 
 #include "app/mdi_main.h"
 #include "app/register_windows.h"
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
 
 namespace rm7b::test {
 

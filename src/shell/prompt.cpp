@@ -1,4 +1,4 @@
-#include "app/shell/prompt.h"
+#include "shell/prompt.h"
 
 #include <QMessageBox>
 

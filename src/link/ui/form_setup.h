@@ -1,7 +1,7 @@
 #pragma once
 // Form_setup: the serial port the link windows use next.
 
-#include "app/shell/window_registry.h"
+#include "shell/child_window.h"
 #include "image/texts.h"
 
 class QLabel;

@@ -1,5 +1,5 @@
 #pragma once
-// Start-up measurement shared by the program and its benchmark. When the
+// Start-up measurement for the start-up benchmark. When the
 // environment names RM7B_STARTUP_PROBE (the launcher's CLOCK_MONOTONIC time in
 // nanoseconds), the program reports, once its window has been shown and the
 // first round of events processed, the time since launch and its peak memory,
@@ -12,7 +12,7 @@
 #include <ctime>
 #include <sys/resource.h>
 
-namespace rm7b::bench {
+namespace rm7b {
 
 inline long long monotonicNs() {
     timespec ts;
@@ -33,4 +33,4 @@ inline void armStartupProbe() {
     });
 }
 
-}  // namespace rm7b::bench
+}  // namespace rm7b

@@ -1,4 +1,4 @@
-#include "app/form_type.h"
+#include "settings/ui/form_type.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -7,9 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/main_texts.h"
-#include "app/register_windows.h"
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
+#include "shell/captions.h"
 #include "image/encodings.h"
 #include "settings/choice_fields.h"
 #include "settings/model_rules.h"
@@ -80,12 +79,8 @@ void Form_type::showLabels(int choice) {
 void Form_type::confirm() {
     auto& st = m_ctx.state;
     confirmModel(st, m_type->currentIndex());
-    m_ctx.setStatusPanel(7, qs(" " + main_texts::bandPanelText(st.Band_Low, st.Band_High)));
+    m_ctx.modelConfirmed();
     closeWindow();
-}
-
-void registerModelWindow(Window_Registry& r) {
-    r.add(Window_Id::Type, [](App_Context& c) { return new Form_type(c); });
 }
 
 }  // namespace rm7b

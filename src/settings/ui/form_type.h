@@ -2,7 +2,7 @@
 // The model dialog: which radio model is connected, the band limits that
 // follow from it, and the "Receive Enabled" option bit.
 
-#include "app/shell/window_registry.h"
+#include "shell/child_window.h"
 
 class QComboBox;
 class QLabel;

@@ -1,84 +1,13 @@
-#include "app/shell/window_registry.h"
+#include "shell/window_registry.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QMenu>
-#include <QCloseEvent>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
 
 namespace rm7b {
-
-QString windowName(Window_Id id) {
-    static const char* names[] = {"About",      "frm_option",      "frm_chann",       "Form_setup",
-                                  "Form_type",  "Form_save_chann", "Form_open_chann", "Form_Comm_Read",
-                                  "Form_Comm_Write", "Form_Edit_Test", "Form_Adjust_Txp", "frm_dtmf"};
-    return names[static_cast<int>(id)];
-}
-
-Child_Window::Child_Window(App_Context& ctx, Window_Id id) : m_ctx(ctx), m_id(id) {
-    setObjectName(windowName(id));
-}
-
-QMdiSubWindow* Child_Window::frame() const { return qobject_cast<QMdiSubWindow*>(parentWidget()); }
-
-QSize Child_Window::innerSize() const { return m_ctx.innerSize(); }
-
-void Child_Window::place(int width, int height, int left, int top) {
-    QWidget* f = frame() ? static_cast<QWidget*>(frame()) : this;
-    f->setGeometry(std::max(0, left), std::max(0, top), std::max(width, 80), std::max(height, 60));
-}
-
-void Child_Window::closeWindow() {
-    if (auto* f = frame()) f->close();
-    else close();
-}
-
-void Child_Window::closeEvent(QCloseEvent* e) {
-    if (!m_forced && !canClose()) {
-        e->ignore();
-        return;
-    }
-    unloading();
-    m_ctx.windows.closed(this);
-    e->accept();
-}
-
-QHBoxLayout* buttonRow(QWidget* parent, std::initializer_list<const char*> names) {
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    for (const char* name : names) {
-        auto* b = new QPushButton(parent);
-        b->setObjectName(name);
-        row->addWidget(b);
-    }
-    return row;
-}
-
-void setCaption(QWidget* w, const QString& text) {
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(text);
-    else w->setWindowTitle(text);
-    if (!qobject_cast<QLabel*>(w)) w->setAccessibleName(text.trimmed().remove('&'));
-}
-
-void applyCaptions(QWidget* root, std::span<const Text_Row> rows, bool chinese) {
-    for (const auto& r : rows) {
-        QString t = qs(r.pick(chinese));
-        if (r.control == "window") {
-            root->setWindowTitle(t);
-            continue;
-        }
-        if (auto* w = root->findChild<QWidget*>(qs(r.control))) setCaption(w, t);
-    }
-}
 
 void Window_Registry::setArea(QMdiArea* area) {
     m_area = area;

@@ -1,4 +1,4 @@
-#include "app/form_setup.h"
+#include "link/ui/form_setup.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,9 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/main_texts.h"
-#include "app/register_windows.h"
-#include "app/shell/app_context.h"
+#include "shell/app_context.h"
+#include "shell/captions.h"
 #include "link/qt/link_port.h"
 
 namespace rm7b {
@@ -96,12 +95,8 @@ void Form_setup::confirm() {
         st.Port_Device = path.toStdString();
     }
     if (m_options[9]->isChecked()) st.Port_Device = Virtual_Port;
-    m_ctx.setStatusPanel(3, qs(main_texts::portPanelText(st)));
+    m_ctx.portChosen();
     if (!st.Port_Error) closeWindow();
-}
-
-void registerPortWindow(Window_Registry& r) {
-    r.add(Window_Id::Setup, [](App_Context& c) { return new Form_setup(c); });
 }
 
 }  // namespace rm7b

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/shell/prompt.h"
-#include "app/shell/window_registry.h"
+#include "shell/prompt.h"
+#include "shell/window_registry.h"
 #include "image/texts.h"
 #include "image/working_state.h"
 
@@ -40,7 +40,10 @@ public:
 
     // Services of the main window, set by it.
     std::function<QSize()> innerSize = [] { return QSize(800, 600); };
-    std::function<void(int panel, const QString&)> setStatusPanel = [](int, const QString&) {};
+    // Told by the port and model windows once a choice is stored; the main
+    // window shows it in its status bar.
+    std::function<void()> portChosen = [] {};
+    std::function<void()> modelConfirmed = [] {};
     std::function<QWidget*()> mainWidget = [] { return static_cast<QWidget*>(nullptr); };
 
     // Set by the channel table while it is open: stores a channel name still

@@ -1,0 +1,6 @@
+#pragma once
+namespace rm7b {
+class Window_Registry;
+// The open and save dialogs.
+void registerFileWindows(Window_Registry& r);
+}  // namespace rm7b
