@@ -76,18 +76,18 @@ int main(int argc, char** argv) {
     print("rows from records only (no window)", time(rounds, [&](int i) {
               const Memory_Image& img = i % 2 ? b : a;
               std::size_t chars = 0;
-              for (int n = 1; n <= Channel_Count; ++n) chars += Fill_Row_Texts(img, n, false)[Col::Rx].size();
+              for (int n = 1; n <= Channel_Count; ++n) chars += fillRowTexts(img, n, false)[Col::Rx].size();
               if (chars == 0) std::abort();
           }));
     print("window redraw, every cell changed", time(rounds, [&](int i) {
               ctx.state.Mem_Data = i % 2 ? b : a;
-              table->Fill_All_Rows();
+              table->fillAllRows();
           }));
     print("window redraw, every cell changed + paint", time(rounds, [&](int i) {
               ctx.state.Mem_Data = i % 2 ? b : a;
-              table->Fill_All_Rows();
+              table->fillAllRows();
               table->repaint();
           }));
-    print("window redraw, image unchanged", time(rounds, [&](int) { table->Fill_All_Rows(); }));
+    print("window redraw, image unchanged", time(rounds, [&](int) { table->fillAllRows(); }));
     return 0;
 }

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "image/encodings.h"
+#include "image/defaults.h"
 #include "link/qt/link_driver.h"
 #include "link/write_prep.h"
 
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     Load_Defaults(st);
     st.Port_Device = device.toStdString();
     report("read", timeExchange(st, Radio_Link::Direction::Read, Read_Load.cycleMs()), Read_Load);
-    Prepare_Write(st.Mem_Data);
+    prepareWrite(st.Mem_Data);
     report("write", timeExchange(st, Radio_Link::Direction::Write, Write_Load.cycleMs()), Write_Load);
 
     proc.terminate();

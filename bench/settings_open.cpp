@@ -8,10 +8,10 @@
 
 #include "app/mdi_main.h"
 #include "app/register_windows.h"
-#include "shell/app_context.h"
-#include "image/encodings.h"
+#include "image/numbers.h"
 #include "settings/option_view.h"
 #include "settings/ui/frm_option.h"
+#include "shell/app_context.h"
 
 using namespace rm7b;
 using Clock = std::chrono::steady_clock;

@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "channels/channel_record.h"
 #include "channels/channel_rules.h"
 #include "files/csv_channels.h"
-#include "image/encodings.h"
+#include "image/band.h"
+#include "image/defaults.h"
+#include "image/numbers.h"
 
 using namespace rm7b;
 
@@ -22,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     std::string_view csv(reinterpret_cast<const char*>(data), size);
     Memory_Image img = before;
-    Csv_Import r = Import_Csv(csv, img);
+    Csv_Import r = importCsv(csv, img);
     if (r.error) {
         if (!(img == before)) std::abort();
         return 0;
@@ -30,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int rec = 0; rec < Record_Count; ++rec)
         if ((rec < 1 || rec > 128) && img.record(rec) != before.record(rec)) std::abort();
     Memory_Image again = img;
-    Csv_Import r2 = Import_Csv(Export_Csv(img), again);
+    Csv_Import r2 = importCsv(exportCsv(img), again);
     if (r2.error) std::abort();
     for (int n = 1; n <= Channel_Count; ++n) {
-        Row_Texts a = Fill_Row_Texts(img, n, false), b = Fill_Row_Texts(again, n, false);
+        Row_Texts a = fillRowTexts(img, n, false), b = fillRowTexts(again, n, false);
         a[Col::Name] = Trim(a[Col::Name]);
         b[Col::Name] = Trim(b[Col::Name]);
         if (a != b) std::abort();

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "image/encodings.h"
+#include "image/band.h"
+#include "image/numbers.h"
 #include "image/texts.h"
 #include "image/working_state.h"
 
@@ -49,13 +50,13 @@ constexpr int Panel_Percent[8] = {5, 15, 6, 8, 10, 5, 16, 35};
 
 // Panel 7 at start-up: " 400-- 500 MHZ". The model dialog writes it with one
 // more blank in front ("  136-- 174 MHZ").
-inline std::string bandPanelText(int low, int high) { return Number_Text(low) + "--" + Number_Text(high) + " MHZ"; }
+inline std::string bandPanelText(int low, int high) { return numberText(low) + "--" + numberText(high) + " MHZ"; }
 // Panel 3: "COM1", or the device the user chose instead of the eight.
 // Panel 3: "COM1", or the chosen device's name ("ttyUSB0" for
 // /dev/ttyUSB0; the panel is narrow), or the virtual radio.
 constexpr Text_Row Virtual_Radio_Panel{"panel3", "虚拟电台", "virtual"};
 inline std::string portPanelText(const Working_State& st) {
-    if (st.Port_Device.empty()) return "COM" + Trimmed_Number_Text(st.Comm_Port);
+    if (st.Port_Device.empty()) return "COM" + trimmedNumberText(st.Comm_Port);
     if (st.Port_Device == Virtual_Port) return std::string(Virtual_Radio_Panel.pick(st.Lang_Chinese));
     auto slash = st.Port_Device.find_last_of('/');
     return slash == std::string::npos || slash + 1 == st.Port_Device.size() ? st.Port_Device

@@ -13,6 +13,9 @@
 #include <QToolButton>
 
 #include "app/main_texts.h"
+#include "image/band.h"
+#include "image/defaults.h"
+#include "image/tones.h"
 #include "app/drawn_icons.h"
 #include "shell/app_context.h"
 

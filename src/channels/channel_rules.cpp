@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "channels/channel_record.h"
 #include "channels/channel_texts.h"
-#include "image/encodings.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
+#include "image/tones.h"
 
 namespace rm7b {
 
@@ -13,9 +15,9 @@ namespace {
 // The tone cell of a stored code and its inversion bit: off, CTCSS, DCS
 // normal or inverted. A code beyond the DCS codes has no list entry.
 std::string toneCell(int code, bool inverted, bool chinese) {
-    if (code == 0) return std::string(chann_texts::Tone_Off.pick(chinese));
-    if (code <= Ctcss_Last) return Tone_Text(code);
-    if (code <= Dcs_Last) return Tone_Text(inverted ? code + Dcs_Inverted_Offset : code);
+    if (code == 0) return std::string(Tone_Off.pick(chinese));
+    if (code <= Ctcss_Last) return toneText(code);
+    if (code <= Dcs_Last) return toneText(inverted ? code + Dcs_Inverted_Offset : code);
     return {};
 }
 
@@ -45,15 +47,13 @@ std::size_t charCount(std::string_view text) {
 
 }  // namespace
 
-bool isEmptyChannel(const Memory_Image& img, int n) { return img(n, Chan::Rx) == Erased; }
-
-Row_Texts Fill_Row_Texts(const Memory_Image& img, int n, bool chinese) {
+Row_Texts fillRowTexts(const Memory_Image& img, int n, bool chinese) {
     Row_Texts row;
     row[Col::Number] = std::to_string(n);
-    if (isEmptyChannel(img, n)) return row;
+    if (!channelUsed(img, n)) return row;
 
     row[Col::Rx] = Bcd_To_Freq(readBcd(img, n, Chan::Rx));
-    row[Col::Tx] = Pad_Freq_Text(Freq10_Text(txOf(img, n)), 9);
+    row[Col::Tx] = padFreqText(freq10Text(txOf(img, n)), 9);
     row[Col::Dec] = toneCell(img(n, Chan::Dec_Code), getBits(img, n, Chan::Dec_Inv), chinese);
     row[Col::Enc] = toneCell(img(n, Chan::Enc_Code), getBits(img, n, Chan::Enc_Inv), chinese);
     const auto& power = getBits(img, n, Chan::Power) ? chann_texts::Power_High : chann_texts::Power_Low;
@@ -66,8 +66,8 @@ Row_Texts Fill_Row_Texts(const Memory_Image& img, int n, bool chinese) {
 }
 
 Row_Texts Fill_Row(Memory_Image& img, int n, bool chinese) {
-    if (isEmptyChannel(img, n)) Del_Chann(img, n);
-    return Fill_Row_Texts(img, n, chinese);
+    if (!channelUsed(img, n)) Del_Chann(img, n);
+    return fillRowTexts(img, n, chinese);
 }
 
 void Del_Chann(Memory_Image& img, int n) { img.record(n).fill(Erased); }
@@ -93,8 +93,7 @@ void Commit_Name(Memory_Image& img, int n, std::string_view text) {
     setBits(img, n, Chan::Has_Name, name.empty() ? 0 : 1);
 }
 
-
-void Clear_Channels(Memory_Image& img) {
+void clearChannels(Memory_Image& img) {
     for (int r = Rec::Name_Area_First; r <= Rec::Name_Area_Last; ++r) img.record(r).fill(Erased);
     for (int n = 1; n <= Channel_Count; ++n) Del_Chann(img, n);
 }
@@ -103,16 +102,16 @@ void Clear_Channels(Memory_Image& img) {
 
 bool isBlank(std::string_view text) { return Trim(text).empty(); }
 
-bool In_Band(std::string_view text, int bandLow, int bandHigh) {
-    Freq10 f = Parse_Freq10(text);
+bool inBandText(std::string_view text, int bandLow, int bandHigh) {
+    Freq10 f = parseFreq10(text);
     return f >= bandLow * Per_MHz && f < bandHigh * Per_MHz;
 }
 
-std::string Complete_Freq_Text(std::string_view text) { return Pad_Freq_Text(Trim(text), 9); }
+std::string completeFreqText(std::string_view text) { return padFreqText(Trim(text), 9); }
 
-std::string Band_Reset_Text(int bandLow) { return Pad_Freq_Text(Trimmed_Number_Text(bandLow), 9); }
+std::string bandResetText(int bandLow) { return padFreqText(trimmedNumberText(bandLow), 9); }
 
-void Shift_Step(Memory_Image& img, int n) {
+void shiftStep(Memory_Image& img, int n) {
     Freq10 rx = bcdToFreq10(readBcd(img, n, Chan::Rx));
     Freq10 tx = bcdToFreq10(readBcd(img, n, Chan::Offset));
     if (tx == rx) {
@@ -120,7 +119,7 @@ void Shift_Step(Memory_Image& img, int n) {
         setBits(img, n, Chan::Shift, 0);
     } else {
         setBits(img, n, Chan::Shift, tx > rx ? 1 : 2);
-        Store_Freq(Freq10_Text(tx > rx ? tx - rx : rx - tx), img, n, Chan::Offset);
+        Store_Freq(freq10Text(tx > rx ? tx - rx : rx - tx), img, n, Chan::Offset);
     }
 }
 
@@ -130,9 +129,9 @@ namespace {
 // the lower band limit with the column's warning.
 std::string acceptedText(const Working_State& st, std::string_view text, const Text_Row& warning,
                          Commit_Result& r) {
-    if (In_Band(text, st.Band_Low, st.Band_High)) return Complete_Freq_Text(text);
+    if (inBandText(text, st.Band_Low, st.Band_High)) return completeFreqText(text);
     r.message = {&warning, Title::Prompt};
-    r.editor = Band_Reset_Text(st.Band_Low);
+    r.editor = bandResetText(st.Band_Low);
     return r.editor;
 }
 
@@ -145,15 +144,15 @@ Commit_Result Commit_RX(Working_State& st, int n, std::string_view text) {
         Del_Chann(img, n);
     } else {
         // A used channel keeps the transmit frequency it shows.
-        const std::string shownTx = Fill_Row_Texts(img, n, st.Lang_Chinese)[Col::Tx];
-        const bool fresh = isEmptyChannel(img, n);
+        const std::string shownTx = fillRowTexts(img, n, st.Lang_Chinese)[Col::Tx];
+        const bool fresh = !channelUsed(img, n);
         Store_Freq(acceptedText(st, text, chann_texts::Rx_Out_Of_Band, r), img, n, Chan::Rx);
         if (fresh) {
             writeBcd(img, n, Chan::Offset, {0, 0, 0, 0});
             New_Chann(img, n);
         } else {
             Store_Freq(shownTx, img, n, Chan::Offset);
-            Shift_Step(img, n);
+            shiftStep(img, n);
         }
     }
     r.row = Fill_Row(img, n, st.Lang_Chinese);
@@ -163,7 +162,7 @@ Commit_Result Commit_RX(Working_State& st, int n, std::string_view text) {
 Commit_Result Commit_TX(Working_State& st, int n, std::string_view text) {
     Memory_Image& img = st.Mem_Data;
     Commit_Result r{{}, std::string(text), {}};
-    if (isEmptyChannel(img, n)) {
+    if (!channelUsed(img, n)) {
         if (!isBlank(text)) {
             r.message = {&chann_texts::Rx_First, Title::Prompt};
             r.editor.clear();
@@ -173,7 +172,7 @@ Commit_Result Commit_TX(Working_State& st, int n, std::string_view text) {
         setBits(img, n, Chan::Shift, 0);
     } else {
         Store_Freq(acceptedText(st, text, chann_texts::Tx_Out_Of_Band, r), img, n, Chan::Offset);
-        Shift_Step(img, n);
+        shiftStep(img, n);
     }
     r.row = Fill_Row(img, n, st.Lang_Chinese);
     return r;
@@ -181,31 +180,26 @@ Commit_Result Commit_TX(Working_State& st, int n, std::string_view text) {
 
 // --- drop-down cells ------------------------------------------------------
 
-std::vector<std::string> Drop_Down_Items(int col, bool chinese) {
+std::vector<std::string> dropDownItems(int col, bool chinese) {
     using namespace chann_texts;
     switch (col) {
     case Col::Dec:
-    case Col::Enc: {
-        std::vector<std::string> items{std::string(Tone_Off.pick(chinese))};
-        items.reserve(Tone_Last + 1);
-        for (int i = 1; i <= Tone_Last; ++i) items.push_back(Trim(Tone_Text(i)));
-        return items;
-    }
+    case Col::Enc: return toneChoices(chinese);
     case Col::Power: return {std::string(Power_Low.pick(chinese)), std::string(Power_High.pick(chinese))};
     case Col::Wide: return {std::string(Narrow.pick(chinese)), std::string(Wide.pick(chinese))};
     default: return {};
     }
 }
 
-int Drop_Down_Position(int col, std::string_view cellText, bool chinese) {
-    const auto items = Drop_Down_Items(col, chinese);
+int dropDownPosition(int col, std::string_view cellText, bool chinese) {
+    const auto items = dropDownItems(col, chinese);
     const std::string t = Trim(cellText);
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i] == t) return static_cast<int>(i);
     return -1;
 }
 
-void Store_Selection(Memory_Image& img, int n, int col, int p) {
+void storeSelection(Memory_Image& img, int n, int col, int p) {
     p = std::clamp(p, 0, Tone_Last);
     auto storeTone = [&](int byte, Bits inverted) {
         img(n, byte) = static_cast<std::uint8_t>(p > Dcs_Last ? p - Dcs_Inverted_Offset : p);
@@ -222,7 +216,7 @@ void Store_Selection(Memory_Image& img, int n, int col, int p) {
 
 // --- editors and movement -------------------------------------------------
 
-Editor Editor_For(int col, const Row_Texts& row) {
+Editor editorFor(int col, const Row_Texts& row) {
     const bool hasRx = !isBlank(row[Col::Rx]);
     switch (col) {
     case Col::Rx:
@@ -236,7 +230,7 @@ Editor Editor_For(int col, const Row_Texts& row) {
     }
 }
 
-Cell Enter_Target(int row, int col, const Row_Texts& texts) {
+Cell enterTarget(int row, int col, const Row_Texts& texts) {
     const Cell nextRow{std::min(row + 1, Channel_Count), Col::Rx};
     switch (col) {
     case Col::Rx: return {row, Col::Tx};
@@ -254,14 +248,14 @@ namespace {
 std::size_t textLimit(int col) { return col == Col::Name ? Chan::Name_Len : 10; }
 }  // namespace
 
-bool Key_Accepted(int col, std::string_view text, Key key) {
+bool keyAccepted(int col, std::string_view text, Key key) {
     if (key == Key::Backspace) return true;
     const std::size_t len = charCount(Trim(text));
     if (len >= 10) return false;
     return !(col == Col::Name && len >= textLimit(col) && key != Key::Enter);
 }
 
-std::string Limit_Text(int col, std::string_view text) {
+std::string limitText(int col, std::string_view text) {
     std::string t = Trim(text);
     if (charCount(t) <= textLimit(col)) return std::string(text);
     std::size_t at = 0;
@@ -271,27 +265,9 @@ std::string Limit_Text(int col, std::string_view text) {
 
 // --- window texts -----------------------------------------------------------
 
-std::string Caption_Text(int curChann, bool chinese) {
-    return std::string(chann_texts::Caption_Prefix.pick(chinese)) + Number_Text(curChann) +
+std::string captionText(int curChann, bool chinese) {
+    return std::string(chann_texts::Caption_Prefix.pick(chinese)) + numberText(curChann) +
            std::string(chann_texts::Caption_Suffix);
-}
-
-std::vector<Column_Format> Parse_Grid_Format(std::string_view format) {
-    std::vector<Column_Format> cols;
-    std::size_t at = 0;
-    while (true) {
-        std::size_t bar = format.find('|', at);
-        std::string_view part = format.substr(at, bar == std::string_view::npos ? std::string_view::npos : bar - at);
-        Column_Format c;
-        if (!part.empty() && (part[0] == '<' || part[0] == '^' || part[0] == '>')) {
-            c.align = part[0];
-            part.remove_prefix(1);
-        }
-        c.title = std::string(part);
-        cols.push_back(std::move(c));
-        if (bar == std::string_view::npos) return cols;
-        at = bar + 1;
-    }
 }
 
 }  // namespace rm7b

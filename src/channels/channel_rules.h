@@ -15,6 +15,7 @@
 #include "image/mem_data.h"
 #include "image/texts.h"
 #include "image/working_state.h"
+#include "channels/channel_record.h"
 
 namespace rm7b {
 
@@ -32,17 +33,13 @@ constexpr int Name = 7;
 constexpr int Count = 8;
 }  // namespace Col
 
-constexpr int Channel_Count = 128;
-
-// The record of channel n is empty (byte 0 erased), whatever its other bytes hold.
-bool isEmptyChannel(const Memory_Image& img, int n);
 
 // The cells of row n exactly as the table draws them; an empty record gives
 // a row holding only its number. Does not change the image.
 // Tone codes above 156 (never written by this program) draw an empty cell.
-Row_Texts Fill_Row_Texts(const Memory_Image& img, int n, bool chinese);
+Row_Texts fillRowTexts(const Memory_Image& img, int n, bool chinese);
 
-// Fill_Row_Texts, after emptying a record whose byte 0 is 0xFF (all 16 bytes
+// fillRowTexts, after emptying a record whose byte 0 is 0xFF (all 16 bytes
 // become 0xFF), as the table does on every redraw.
 Row_Texts Fill_Row(Memory_Image& img, int n, bool chinese);
 
@@ -59,7 +56,7 @@ void Commit_Name(Memory_Image& img, int n, std::string_view text);
 
 // Empties the whole table without asking: the name area (records 160..199)
 // and every channel record become 0xFF.
-void Clear_Channels(Memory_Image& img);
+void clearChannels(Memory_Image& img);
 
 // --- frequency cells ------------------------------------------------------
 
@@ -67,17 +64,17 @@ void Clear_Channels(Memory_Image& img);
 bool isBlank(std::string_view text);
 // In band: Band_Low <= value < Band_High, the value being the text's leading
 // number; the upper limit itself is out of band.
-bool In_Band(std::string_view text, int bandLow, int bandHigh);
+bool inBandText(std::string_view text, int bandLow, int bandHigh);
 // An accepted frequency entry completed to nine characters: "400" ->
 // "400.00000", "433.5" -> "433.50000". A point is added only where there is
 // none, so the completed text always reads as the value typed.
-std::string Complete_Freq_Text(std::string_view text);
+std::string completeFreqText(std::string_view text);
 // What an out-of-band entry is replaced by: the lower limit, "136.00000".
-std::string Band_Reset_Text(int bandLow);
+std::string bandResetText(int bandLow);
 
 // Recomputes offset and shift direction of channel n from the RX frequency in
 // bytes 0..3 and the transmit frequency just stored in bytes 4..7.
-void Shift_Step(Memory_Image& img, int n);
+void shiftStep(Memory_Image& img, int n);
 
 // What a frequency commit leaves for the window to show.
 struct Commit_Result {
@@ -100,11 +97,11 @@ Commit_Result Commit_TX(Working_State& st, int n, std::string_view text);
 
 // The choices of a drop-down column (3, 4: off and the 262 tones without
 // their blanks; 5: low, high; 6: narrow, wide). Empty for other columns.
-std::vector<std::string> Drop_Down_Items(int col, bool chinese);
+std::vector<std::string> dropDownItems(int col, bool chinese);
 // The position of a cell text in its column's choices, -1 when it is none of them.
-int Drop_Down_Position(int col, std::string_view cellText, bool chinese);
+int dropDownPosition(int col, std::string_view cellText, bool chinese);
 // Stores the choice at position p of column col into channel n at once.
-void Store_Selection(Memory_Image& img, int n, int col, int p);
+void storeSelection(Memory_Image& img, int n, int col, int p);
 
 // --- editors and movement -------------------------------------------------
 
@@ -112,7 +109,7 @@ enum class Editor { None, Text, Drop_Down };
 // The editor a cell opens: text box for the frequencies and the name,
 // drop-down for tones, power and bandwidth; none for the number column, for
 // columns 3..7 of a row without RX and for the encode tone of a row without TX.
-Editor Editor_For(int col, const Row_Texts& row);
+Editor editorFor(int col, const Row_Texts& row);
 
 struct Cell {
     int row;
@@ -121,28 +118,20 @@ struct Cell {
 };
 // Where the current cell goes when Enter is pressed in (row, col); `texts` is
 // the row as drawn after the commit of that cell.
-Cell Enter_Target(int row, int col, const Row_Texts& texts);
+Cell enterTarget(int row, int col, const Row_Texts& texts);
 
 // Keys reaching the text box: Backspace, Enter, or one that types a character.
 enum class Key { Backspace, Enter, Character };
 // Whether the text box takes the key while holding `text`: a frequency stops
 // at ten characters (even Enter is refused then, until Backspace), a name at
 // five (Enter still commits it). Blanks around the text do not count.
-bool Key_Accepted(int col, std::string_view text, Key key);
+bool keyAccepted(int col, std::string_view text, Key key);
 // A text that got in another way (pasted, dropped) cut to the same limits.
-std::string Limit_Text(int col, std::string_view text);
+std::string limitText(int col, std::string_view text);
 
 // --- window texts -----------------------------------------------------------
 
 // "Channel Information [ Channel -  1 ]": two blanks before the number.
-std::string Caption_Text(int curChann, bool chinese);
-
-// One column of the grid's header format string: its title and alignment
-// mark ('<' left, '^' centre, '>' right; 0 when none).
-struct Column_Format {
-    std::string title;
-    char align = 0;
-};
-std::vector<Column_Format> Parse_Grid_Format(std::string_view format);
+std::string captionText(int curChann, bool chinese);
 
 }  // namespace rm7b

@@ -27,8 +27,6 @@ inline constexpr std::string_view Design_Caption = "Channel Information";
 // What a screen reader calls the grid.
 inline constexpr Text_Row Grid_Name{"MSF_chann", "信道参数编辑", "Channel Information"};
 
-// Cell words.
-inline constexpr Text_Row Tone_Off{"tone_off", "关", "OFF"};
 inline constexpr Text_Row Power_Low{"power_low", "低", "Low"};
 inline constexpr Text_Row Power_High{"power_high", "高", "High"};
 inline constexpr Text_Row Narrow{"narrow", "窄带", "Narrow"};

@@ -78,8 +78,8 @@ int cmdShow(const Args& args) {
     if (File_Error e = loadChannFile(p.positional[0], img)) return fail(describe(e, zh));
     std::string out;
     for (int n = 1; n <= Channel_Count; ++n) {
-        if (isEmptyChannel(img, n)) continue;
-        Row_Texts row = Fill_Row_Texts(img, n, zh);
+        if (!channelUsed(img, n)) continue;
+        Row_Texts row = fillRowTexts(img, n, zh);
         for (int c = 0; c < Col::Count; ++c) out += row[c] + (c + 1 < Col::Count ? "\t" : "\n");
     }
     std::cout << out << std::flush;
@@ -94,7 +94,7 @@ int cmdExport(const Args& args) {
     Memory_Image img;
     if (File_Error e = loadChannFile(p.positional[0], img)) return fail(describe(e, false));
     std::vector<Csv_Note> notes;
-    std::string csv = Export_Csv(img, &notes);
+    std::string csv = exportCsv(img, &notes);
     if (File_Error e = writeFileAtomically(p.options["-o"], csv)) return fail(describe(e, false));
     for (const auto& n : notes) std::cerr << "rm7b: warning: " << p.options["-o"] << " " << describe(n) << "\n";
     return Exit_Ok;
@@ -111,7 +111,7 @@ int cmdImport(const Args& args) {
     if (File_Error e = loadChannFile(p.positional[0], img)) return fail(describe(e, false));
     std::string csv, problem;
     if (!readText(csvPath, csv, problem)) return fail(problem);
-    Csv_Import result = Import_Csv(csv, img);
+    Csv_Import result = importCsv(csv, img);
     if (result.error) return fail(csvPath + " " + describe(*result.error) + "; nothing was written");
     for (const auto& w : result.warnings) std::cerr << "rm7b: warning: " << csvPath << " " << describe(w) << "\n";
     if (File_Error e = saveChannFile(p.options["-o"], img)) return fail(describe(e, false));

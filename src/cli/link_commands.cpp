@@ -11,7 +11,8 @@
 
 #include "cli/commands.h"
 #include "files/chann_file.h"
-#include "image/encodings.h"
+#include "image/band.h"
+#include "image/defaults.h"
 #include "image/record_map.h"
 #include "link/link_texts.h"
 #include "link/qt/link_driver.h"
@@ -164,7 +165,7 @@ int cmdWrite(const Args& args) {
     Read_Band(st);
     choosePort(o.port, st);
 
-    if (auto refusal = Prepare_Write(st.Mem_Data)) {
+    if (auto refusal = prepareWrite(st.Mem_Data)) {
         say(refusal.message(o.chinese));
         return Exit_Failed;
     }

@@ -1,10 +1,10 @@
 #include "files/chann_name.h"
 
-#include "image/encodings.h"
+#include "image/numbers.h"
 
 namespace rm7b {
 
-Name_Check Check_Chann_Name(std::string_view text) {
+Name_Check checkChannName(std::string_view text) {
     std::string name = Trim(text);
     if (name.find_first_of("*$\\/#") != std::string::npos) return {Name_Verdict::Invalid, name};
     std::string suffix = name.size() < 6 ? std::string() : Trim(std::string_view(name).substr(name.size() - 6));
@@ -12,7 +12,7 @@ Name_Check Check_Chann_Name(std::string_view text) {
     return {Name_Verdict::Ok, name};
 }
 
-std::string Chann_Path(std::string_view folder, std::string_view name) {
+std::string channPath(std::string_view folder, std::string_view name) {
     std::string path(folder);
     if (path.empty() || path.back() != '/') path += '/';
     return path + std::string(name);

@@ -21,9 +21,9 @@ struct Name_Check {
 // Checks a typed file name, in this order: forbidden characters, then the
 // suffix (exactly ".chann" or ".CHANN"; a name of fewer than six characters
 // fails).
-Name_Check Check_Chann_Name(std::string_view text);
+Name_Check checkChannName(std::string_view text);
 
 // The file a checked name stands for: the folder, "/", the name.
-std::string Chann_Path(std::string_view folder, std::string_view name);
+std::string channPath(std::string_view folder, std::string_view name);
 
 }  // namespace rm7b

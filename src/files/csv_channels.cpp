@@ -5,9 +5,12 @@
 #include <limits>
 #include <map>
 
+#include "channels/channel_record.h"
 #include "channels/channel_rules.h"
-#include "image/encodings.h"
+#include "image/band.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
+#include "image/tones.h"
 
 namespace rm7b {
 
@@ -31,8 +34,8 @@ Tone toneOf(int code, bool inverted) {
 }
 
 // "88.5" for a CTCSS code, "023" for a DCS code.
-std::string ctcssText(int code) { return Trim(Tone_Text(code)); }
-std::string dcsText(int code) { return Trim(Tone_Text(code)).substr(1, 3); }
+std::string ctcssText(int code) { return Trim(toneText(code)); }
+std::string dcsText(int code) { return Trim(toneText(code)).substr(1, 3); }
 
 // The CTCSS code of a tone in Hz written as text; 0 when the radio has none such.
 int ctcssCode(std::string_view text) {
@@ -189,7 +192,7 @@ std::string exportRow(const Memory_Image& img, int n) {
 
     const std::string cells[] = {
         std::to_string(n),
-        Fill_Row_Texts(img, n, false)[Col::Name],
+        fillRowTexts(img, n, false)[Col::Name],
         mhzText(rx),
         shift == 1 ? "+" : shift == 2 ? "-" : "",
         mhzText(offset),
@@ -340,10 +343,10 @@ bool readChannel(Row_Reader& r, Band_Limits band, Channel& ch) {
 // Writes a channel into record n. Flag bit 2, which no editor gives a
 // meaning, is kept from a channel that was there.
 void store(Memory_Image& img, int n, const Channel& ch) {
-    int bit2 = isEmptyChannel(img, n) ? 0 : img(n, Chan::Flags) & 0x04;
+    int bit2 = !channelUsed(img, n) ? 0 : img(n, Chan::Flags) & 0x04;
     img.record(n).fill(Erased);
-    writeBcd(img, n, Chan::Rx, freqToBcd(ch.rx));
-    writeBcd(img, n, Chan::Offset, freqToBcd(ch.shift ? ch.offset : 0));
+    writeBcd(img, n, Chan::Rx, freq10ToBcd(ch.rx));
+    writeBcd(img, n, Chan::Offset, freq10ToBcd(ch.shift ? ch.offset : 0));
     New_Chann(img, n);
     img(n, Chan::Flags) = static_cast<std::uint8_t>(bit2);
     img(n, Chan::Dec_Code) = static_cast<std::uint8_t>(ch.dec.code);
@@ -358,11 +361,11 @@ void store(Memory_Image& img, int n, const Channel& ch) {
 
 }  // namespace
 
-std::string Export_Csv(const Memory_Image& img, std::vector<Csv_Note>* notes) {
+std::string exportCsv(const Memory_Image& img, std::vector<Csv_Note>* notes) {
     std::string out = std::string(Csv_Header) + "\r\n";
     int line = 1;
     for (int n = 1; n <= Channel_Count; ++n) {
-        if (isEmptyChannel(img, n)) continue;
+        if (!channelUsed(img, n)) continue;
         out += exportRow(img, n) + "\r\n";
         ++line;
         for (auto [byte, what] : {std::pair{Chan::Dec_Code, "decode"}, std::pair{Chan::Enc_Code, "encode"}})
@@ -379,7 +382,7 @@ std::string describe(const Csv_Note& note) {
     return where + ": " + note.text;
 }
 
-Csv_Import Import_Csv(std::string_view csv, Memory_Image& img) {
+Csv_Import importCsv(std::string_view csv, Memory_Image& img) {
     Csv_Import result;
     std::vector<Csv_Row> rows;
     if (auto e = splitCsv(csv, rows)) {
@@ -412,7 +415,7 @@ Csv_Import Import_Csv(std::string_view csv, Memory_Image& img) {
         }
         seen[n] = r.line();
         store(next, n, ch);
-        std::string stored = Fill_Row_Texts(next, n, false)[Col::Name];
+        std::string stored = fillRowTexts(next, n, false)[Col::Name];
         if (stored != Trim(ch.name)) r.warn("Name", "\"" + Trim(ch.name) + "\" is stored as \"" + stored + "\"");
     }
     img = next;

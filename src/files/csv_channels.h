@@ -34,7 +34,7 @@ struct Csv_Note {
 // The header and one line per channel 1..128 that is not empty, lines ending
 // in CR LF. Does not change the image. A tone code that no list holds (never
 // written by this program) is written as no tone, with a note in `notes`.
-std::string Export_Csv(const Memory_Image& img, std::vector<Csv_Note>* notes = nullptr);
+std::string exportCsv(const Memory_Image& img, std::vector<Csv_Note>* notes = nullptr);
 // "line 7, Frequency: ..."
 std::string describe(const Csv_Note& note);
 
@@ -50,6 +50,6 @@ struct Csv_Import {
 // range (record 250, whole MHz, both limits included, as the write checks
 // it). Names are taken as the channel table takes a typed name; each change
 // is a warning.
-Csv_Import Import_Csv(std::string_view csv, Memory_Image& img);
+Csv_Import importCsv(std::string_view csv, Memory_Image& img);
 
 }  // namespace rm7b

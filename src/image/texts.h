@@ -3,7 +3,9 @@
 // window, shaped like the caption tables: {control, Chinese, English}.
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace rm7b {
 
@@ -38,6 +40,31 @@ constexpr const Text_Row& row(const Text_Row (&table)[N], std::string_view contr
     for (const auto& r : table)
         if (r.control == control) return r;
     throw std::logic_error("no such text row");
+}
+
+// One column of a grid's header format string ("^A|<B": columns separated by
+// "|"): its title and alignment mark ('<' left, '^' centre, '>' right; 0 when
+// none).
+struct Column_Format {
+    std::string title;
+    char align = 0;
+};
+inline std::vector<Column_Format> parseGridFormat(std::string_view format) {
+    std::vector<Column_Format> cols;
+    std::size_t at = 0;
+    while (true) {
+        std::size_t bar = format.find('|', at);
+        std::string_view part = format.substr(at, bar == std::string_view::npos ? std::string_view::npos : bar - at);
+        Column_Format c;
+        if (!part.empty() && (part[0] == '<' || part[0] == '^' || part[0] == '>')) {
+            c.align = part[0];
+            part.remove_prefix(1);
+        }
+        c.title = std::string(part);
+        cols.push_back(std::move(c));
+        if (bar == std::string_view::npos) return cols;
+        at = bar + 1;
+    }
 }
 
 }  // namespace rm7b

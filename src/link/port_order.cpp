@@ -40,7 +40,7 @@ bool naturalLess(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::vector<std::string> Order_Serial_Devices(std::vector<std::string> names) {
+std::vector<std::string> orderSerialDevices(std::vector<std::string> names) {
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         bool ua = isUsbAdapter(a), ub = isUsbAdapter(b);
         if (ua != ub) return ua;

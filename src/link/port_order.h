@@ -10,6 +10,6 @@
 namespace rm7b {
 
 // `names` are device names without their folder ("ttyUSB0"); the result is in COM order.
-std::vector<std::string> Order_Serial_Devices(std::vector<std::string> names);
+std::vector<std::string> orderSerialDevices(std::vector<std::string> names);
 
 }  // namespace rm7b

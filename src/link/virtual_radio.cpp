@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "image/encodings.h"
+#include "image/band.h"
+#include "image/defaults.h"
 #include "image/record_map.h"
 #include "image/working_state.h"
 #include "link/radio_link.h"

@@ -10,6 +10,10 @@
 
 namespace rm7b {
 
+// Record 0 erased, record 220 bytes 0 and 1 = 76 95, record 251 the marker
+// "LISTENIG" then eight 0xFF: the cells the radio expects on every write.
+void Fix_Write_Records(Memory_Image& img);
+
 // Why a write may not start; empty when it may.
 struct Write_Refusal {
     const Text_Row* text = nullptr;  // the message, or the head of the channel message
@@ -22,6 +26,6 @@ struct Write_Refusal {
 // Record 252 bytes 10, 11 = 0 and byte 12 bit 5 cleared, the first used
 // channel, records 0, 220 and 251 fixed; then the VFO and the channels are
 // checked. The preparation stays in the image even when the write is refused.
-Write_Refusal Prepare_Write(Memory_Image& img);
+Write_Refusal prepareWrite(Memory_Image& img);
 
 }  // namespace rm7b

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
-#include "image/encodings.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
 #include "settings/settings_texts.h"
 
 namespace rm7b {
+
+std::string Broadcast_Text(int step) {
+    int tenths = 870 + step;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
 
 namespace {
 constexpr double Fm_Low = 87.0, Fm_High = 108.0;
@@ -22,7 +27,7 @@ bool inBand(double v) { return v >= Fm_Low && v <= Fm_High; }
 std::string fmCellText(std::uint8_t value) { return value > Fm_Step_Last ? std::string() : Broadcast_Text(value); }
 
 Fm_Commit commitFmEditor(std::string_view editorText) {
-    if (!inBand(Parse_Number(editorText))) {
+    if (!inBand(parseNumber(editorText))) {
         if (Trim(editorText).empty()) return {"", {}};
         return {"87", {&settings_texts::Fm_Over}};
     }
@@ -42,9 +47,9 @@ Message fmEditorChanged(std::string_view editorText) {
 
 std::uint8_t fmStoreValue(std::string_view cellText) {
     std::string t = Trim(cellText);
-    if (t.empty() || !inBand(Parse_Number(t))) return Erased;
+    if (t.empty() || !inBand(parseNumber(t))) return Erased;
     // Tenths from the decimal text itself, so "88.1" is 11 and never 10.
-    Freq10 f = Parse_Freq10(t);
+    Freq10 f = parseFreq10(t);
     return static_cast<std::uint8_t>(std::clamp<Freq10>((f - Fm_Low10) / Tenth, 0, Fm_Step_Last));
 }
 

@@ -12,6 +12,8 @@
 namespace rm7b {
 
 constexpr int Fm_Preset_Count = 16;
+constexpr int Fm_Step_Last = 210;          // 87.0 + 0.1 x 210 = 108.0 MHz
+std::string Broadcast_Text(int step);      // "87.0", "100.0"
 constexpr std::size_t Fm_Editor_Max = 5;  // "108.0"
 
 // The cell text of a stored value: "87.0" .. "108.0", empty above 210.

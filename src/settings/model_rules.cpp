@@ -1,13 +1,14 @@
 #include "settings/model_rules.h"
 
-#include "image/encodings.h"
+#include "image/band.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
 
 namespace rm7b {
 
 std::string bandText(std::string_view band, int low, int high, bool trimUpper) {
-    return " " + std::string(band) + " " + Trimmed_Number_Text(low) + " -- " +
-           (trimUpper ? Trimmed_Number_Text(high) : Number_Text(high)) + " MHZ";
+    return " " + std::string(band) + " " + trimmedNumberText(low) + " -- " +
+           (trimUpper ? trimmedNumberText(high) : numberText(high)) + " MHZ";
 }
 
 namespace {
@@ -43,7 +44,7 @@ void confirmModel(Working_State& st, int choice) {
     }
     st.Cur_Model = c;
     Write_Band(st);
-    writeBcd(st.Mem_Data, Rec::Vfo, Vfo::Rx, Freq_To_Bcd(Number_Text(st.Band_Low) + ".625"));
+    writeBcd(st.Mem_Data, Rec::Vfo, Vfo::Rx, Freq_To_Bcd(numberText(st.Band_Low) + ".625"));
     setField(st.Mem_Data, Opt::Uhf, st.Cur_Model != 0 ? 1 : 0);
 }
 

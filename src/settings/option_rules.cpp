@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "image/encodings.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
 
 namespace rm7b {

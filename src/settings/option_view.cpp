@@ -1,6 +1,7 @@
 #include "settings/option_view.h"
 
-#include "image/encodings.h"
+#include "image/band.h"
+#include "image/numbers.h"
 
 namespace rm7b {
 

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
-#include "image/encodings.h"
+#include "channels/channel_record.h"
+#include "image/band.h"
+#include "image/numbers.h"
+#include "image/tones.h"
 #include "settings/settings_texts.h"
 
 namespace rm7b {
+
+int Check_Vfo_Range(const Memory_Image& img) { return recordInBand(img, Rec::Vfo, decodeBand(img)) ? 0 : 1; }
 
 namespace T = settings_texts;
 
@@ -33,10 +38,10 @@ Tone_View changeTone(Memory_Image& img, const Tone_Field& f, int index) {
 
 Tx_Check deriveTx(const Working_State& st, std::string_view rxText, std::string_view offText, int shift) {
     if (shift != 1 && shift != 2) return {true, std::string(rxText)};
-    Freq10 rx = Parse_Freq10(rxText), off = Parse_Freq10(offText);
+    Freq10 rx = parseFreq10(rxText), off = parseFreq10(offText);
     Freq10 tx = shift == 1 ? rx + off : rx - off;
     bool in = tx >= st.Band_Low * Per_MHz && tx < st.Band_High * Per_MHz;
-    return {in, in ? Freq10_Text(tx) : std::string(rxText)};
+    return {in, in ? freq10Text(tx) : std::string(rxText)};
 }
 
 // --- shift direction --------------------------------------------------------------
@@ -64,7 +69,7 @@ Message rxTextChanged(std::string_view rxText) {
 }
 
 Rx_Result leaveRx(Working_State& st, std::string_view rxText) {
-    double v = Parse_Number(rxText);
+    double v = parseNumber(rxText);
     if (charCount(rxText) > Rx_Max_Len || v < st.Band_Low || v >= st.Band_High) return {false, {&T::Rx_Over}, {}};
     setField(st.Mem_Data, Vfo::Shift, 0);
     writeBcd(st.Mem_Data, Rec::Vfo, Vfo::Rx, Freq_To_Bcd(rxText));
@@ -103,7 +108,7 @@ Offset_Result checkAndStoreOffset(Working_State& st, std::string_view offText, s
 }  // namespace
 
 Offset_Result offsetChanged(Working_State& st, std::string_view offText, std::string_view rxText, int shift) {
-    if (Parse_Number(offText) >= Offset_Limit) return refuseOffset(st);
+    if (parseNumber(offText) >= Offset_Limit) return refuseOffset(st);
     if (Trim(offText).empty()) {
         eraseOffset(st.Mem_Data);
         return {};
@@ -112,7 +117,7 @@ Offset_Result offsetChanged(Working_State& st, std::string_view offText, std::st
 }
 
 Offset_Result leaveOffset(Working_State& st, std::string_view offText, std::string_view rxText, int shift) {
-    if (charCount(offText) > Offset_Max_Len || Parse_Number(offText) > Offset_Last) return refuseOffset(st);
+    if (charCount(offText) > Offset_Max_Len || parseNumber(offText) > Offset_Last) return refuseOffset(st);
     return checkAndStoreOffset(st, offText, rxText, shift);
 }
 
@@ -151,7 +156,7 @@ namespace {
 const Model& hardware(const Working_State& st) { return Model_List()[st.Cur_Model == 0 ? 0 : 1]; }
 
 // Whole MHz of a limit text; "136.5" is 136.
-int wholeMHz(std::string_view text) { return static_cast<int>(std::clamp(Parse_Number(text), 0.0, 999.0)); }
+int wholeMHz(std::string_view text) { return static_cast<int>(std::clamp(parseNumber(text), 0.0, 999.0)); }
 
 void storeRange(Working_State& st, std::string_view lowerText, std::string_view upperText) {
     encodeBand(st.Mem_Data, {wholeMHz(lowerText), wholeMHz(upperText)});
@@ -162,10 +167,10 @@ void storeRange(Working_State& st, std::string_view lowerText, std::string_view 
 Range_Result leaveLower(Working_State& st, std::string_view lowerText, std::string_view upperText) {
     Range_Result r;
     std::string lower(lowerText);
-    double lo = Parse_Number(lowerText), hi = Parse_Number(upperText);
+    double lo = parseNumber(lowerText), hi = parseNumber(upperText);
     if (lo < hardware(st).low) {
         r.limitMessage = {&T::Lower_Below_Model, Title::Prompt_Capital};
-        lower = Trimmed_Number_Text(hardware(st).low);
+        lower = trimmedNumberText(hardware(st).low);
         r.corrected = lower;
     } else if (hi < lo) {
         r.limitMessage = {&T::Lower_Above_Upper, Title::Prompt_Capital};
@@ -179,10 +184,10 @@ Range_Result leaveLower(Working_State& st, std::string_view lowerText, std::stri
 Range_Result leaveUpper(Working_State& st, std::string_view lowerText, std::string_view upperText) {
     Range_Result r;
     std::string upper(upperText);
-    double lo = Parse_Number(lowerText), hi = Parse_Number(upperText);
+    double lo = parseNumber(lowerText), hi = parseNumber(upperText);
     if (hi > hardware(st).high) {
         r.limitMessage = {&T::Upper_Above_Model, Title::Prompt_Capital};
-        upper = Trimmed_Number_Text(hardware(st).high);
+        upper = trimmedNumberText(hardware(st).high);
         r.corrected = upper;
     } else if (lo > hi) {
         r.limitMessage = {&T::Upper_Below_Lower, Title::Prompt_Capital};

@@ -13,6 +13,10 @@
 
 namespace rm7b {
 
+// 0 when the VFO's receive and transmit frequencies lie inside the band
+// record's whole-MHz limits (both included), else 1.
+int Check_Vfo_Range(const Memory_Image& img);
+
 // --- tones ----------------------------------------------------------------------
 // A tone choice: list index 0..262 (the tone list), stored as a code 0..156
 // plus an inverted bit beside it in (130, 10).

@@ -48,9 +48,9 @@ public:
 
     // Set by the channel table while it is open: stores a channel name still
     // being typed in its name cell (the read, write and save windows call it).
-    std::function<void()> commitPendingName;
-    void commitName() {
-        if (commitPendingName) commitPendingName();
+    std::function<void()> pendingNameHook;
+    void storeTypedName() {
+        if (pendingNameHook) pendingNameHook();
     }
 
 private:

@@ -8,10 +8,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "channels/channel_record.h"
 #include "channels/channel_rules.h"
 #include "files/chann_file.h"
+#include "image/numbers.h"
 #include "support/test_files.h"
-#include "image/encodings.h"
 
 using namespace rm7b;
 using rm7b::test::readAll;
@@ -125,11 +126,11 @@ TEST_F(Cli, ExportThenImportGivesIdenticalChannels) {
     // A base with other channels at some of those places and one elsewhere.
     Memory_Image base;
     ASSERT_FALSE(loadChannFile(Fixture, base));
-    Clear_Channels(base);
+    clearChannels(base);
     base(200, 0) = 7;
     for (int n : {2, 3, 60}) {
-        writeBcd(base, n, 0, freqToBcd(43000000 + n * 100000));
-        writeBcd(base, n, 4, freqToBcd(0));
+        writeBcd(base, n, 0, freq10ToBcd(43000000 + n * 100000));
+        writeBcd(base, n, 4, freq10ToBcd(0));
         New_Chann(base, n);
     }
     ASSERT_FALSE(saveChannFile(dir / "base.chann", base));
@@ -141,11 +142,11 @@ TEST_F(Cli, ExportThenImportGivesIdenticalChannels) {
     ASSERT_FALSE(loadChannFile(Fixture, source));
     ASSERT_FALSE(loadChannFile(dir / "out.chann", out));
     for (int n = 1; n <= Channel_Count; ++n) {
-        Row_Texts want = isEmptyChannel(source, n) ? Fill_Row_Texts(base, n, false) : Fill_Row_Texts(source, n, false);
+        Row_Texts want = !channelUsed(source, n) ? fillRowTexts(base, n, false) : fillRowTexts(source, n, false);
         if (n == 8) want[Col::Dec] = "OFF";
-        EXPECT_EQ(Fill_Row_Texts(out, n, false), want) << "channel " << n;
+        EXPECT_EQ(fillRowTexts(out, n, false), want) << "channel " << n;
     }
-    EXPECT_FALSE(isEmptyChannel(out, 60)) << "a channel the CSV does not list is kept";
+    EXPECT_FALSE(!channelUsed(out, 60)) << "a channel the CSV does not list is kept";
     for (int r = 129; r < 256; ++r) EXPECT_EQ(out.record(r), base.record(r)) << "record " << r;
     EXPECT_EQ(out.record(0), base.record(0));
 

@@ -13,7 +13,8 @@
 #include <memory>
 
 #include "files/chann_file.h"
-#include "image/encodings.h"
+#include "image/defaults.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
 #include "link/link_texts.h"
 #include "link/qt/link_driver.h"
@@ -122,7 +123,7 @@ TEST_F(LinkSerial, WriteSendsThePreparedImage) {
     EXPECT_TRUE(run.err.contains("Complete writing Data "));
 
     auto prepared = image;
-    ASSERT_FALSE(Prepare_Write(prepared));
+    ASSERT_FALSE(prepareWrite(prepared));
     // The simulator saves its memory once it has taken the end byte.
     Memory_Image dump;
     QElapsedTimer waited;

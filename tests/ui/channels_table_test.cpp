@@ -14,10 +14,10 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "shell/window_registry.h"
 #include "channels/channel_rules.h"
 #include "channels/ui/frm_chann.h"
-#include "image/encodings.h"
+#include "image/band.h"
+#include "shell/window_registry.h"
 #include "ui_fixture.h"
 
 using namespace rm7b;
@@ -115,7 +115,7 @@ void Channels_Table_Test::opensFromMenuWithCaptionAndNames() {
     QCOMPARE(test::accessibleName(w->findChild<QPushButton*>("Command_Clear")), QString("Clear"));
     QCOMPARE(test::accessibleName(w->findChild<QPushButton*>("Command_close")), QString("Close"));
     QCOMPARE(test::accessibleName(grid), QString("Channel Information"));
-    QVERIFY(p.ctx.commitPendingName);
+    QVERIFY(p.ctx.pendingNameHook);
 
     // The tool bar button reopens it afresh.
     p.main->toolbarClicked("edit_chann");
@@ -161,7 +161,7 @@ void Channels_Table_Test::outOfBandEntryIsResetWithOneWarning() {
 void Channels_Table_Test::editorsLieExactlyOverTheirCells() {
     Table t;
     t.putChannel(40, 0x14, 0x50);
-    t.w->Fill_All_Rows();
+    t.w->fillAllRows();
     t.click(40, Col::Name);
     QVERIFY(t.text->isVisible());
     QCOMPARE(t.text->geometry(), t.cellRect(40, Col::Name));
@@ -181,7 +181,7 @@ void Channels_Table_Test::editorsLieExactlyOverTheirCells() {
 void Channels_Table_Test::keyLimitsOfTheTextBox() {
     Table t;
     t.putChannel(1, 0x14, 0x50);
-    t.w->Fill_All_Rows();
+    t.w->fillAllRows();
     t.type(1, Col::Name, "abcdef", false);
     QCOMPARE(t.text->text(), QString("abcde"));
     QTest::keyClick(t.text, Qt::Key_Return);  // Enter still commits a full name
@@ -204,7 +204,7 @@ void Channels_Table_Test::keyLimitsOfTheTextBox() {
 void Channels_Table_Test::pastedTextObeysTheLimits() {
     Table t;
     t.putChannel(1, 0x14, 0x50);
-    t.w->Fill_All_Rows();
+    t.w->fillAllRows();
     t.click(1, Col::Name);
     QApplication::clipboard()->setText("WXYZ12345");
     t.text->clear();
@@ -215,7 +215,7 @@ void Channels_Table_Test::pastedTextObeysTheLimits() {
 void Channels_Table_Test::choosingAToneStoresAtOnce() {
     Table t;
     t.putChannel(5, 0x14, 0x50);
-    t.w->Fill_All_Rows();
+    t.w->fillAllRows();
     t.click(5, Col::Dec);
     QVERIFY(t.combo->isVisible());
     QCOMPARE(t.combo->count(), 263);
@@ -238,7 +238,7 @@ void Channels_Table_Test::choosingAToneStoresAtOnce() {
 void Channels_Table_Test::typingIntoTheDropDownChangesNothing() {
     Table t;
     t.putChannel(5, 0x14, 0x50);
-    t.w->Fill_All_Rows();
+    t.w->fillAllRows();
     t.click(5, Col::Power);
     const Record before = t.img().record(5);
     QTest::keyClicks(t.combo, "L");
@@ -289,9 +289,9 @@ void Channels_Table_Test::enterOnTxOfEmptyRowGoesToNextRowButNotPast128() {
 void Channels_Table_Test::nameCommittedOnLeavingAndFromOutside() {
     Table t;
     t.putChannel(2, 0x14, 0x50);
-    t.w->Fill_All_Rows();
+    t.w->fillAllRows();
     t.type(2, Col::Name, "ab1", false);
-    t.p.ctx.commitName();  // as the read, write and save windows do
+    t.p.ctx.storeTypedName();  // as the read, write and save windows do
     QCOMPARE(t.img()(2, 11), 12);
     QCOMPARE(t.img()(2, 13), 1);
     QCOMPARE(t.img()(2, 10), 0x0B);
@@ -306,7 +306,7 @@ void Channels_Table_Test::clearThenLoadedImageSurvivesMovingTheCurrentCell() {
     for (int col : {int(Col::Rx), int(Col::Tx), int(Col::Dec), int(Col::Name)}) {
         Table t;
         t.putChannel(4, 0x14, 0x50);
-        t.w->Fill_All_Rows();
+        t.w->fillAllRows();
         t.click(4, col);
         QPushButton* clear = t.w->findChild<QPushButton*>("Command_Clear");
         QTest::mouseClick(clear, Qt::LeftButton);
@@ -320,7 +320,7 @@ void Channels_Table_Test::clearThenLoadedImageSurvivesMovingTheCurrentCell() {
                                                            5, 60, 0x4B, 19, 26, 24, 16, 0xFF};
         t.img() = loaded;
         t.w->activated();
-        t.p.ctx.commitName();
+        t.p.ctx.storeTypedName();
         QTest::keyClick(t.grid, Qt::Key_Down);
         t.click(9, Col::Power);
         QCOMPARE(t.img(), loaded);
@@ -332,9 +332,9 @@ void Channels_Table_Test::clearThenLoadedImageSurvivesMovingTheCurrentCell() {
 void Channels_Table_Test::editorOverAReplacedChannelIsClosedUnstored() {
     Table t;
     t.putChannel(4, 0x14, 0x50);
-    t.w->Fill_All_Rows();
+    t.w->fillAllRows();
     t.type(4, Col::Name, "old", false);
-    t.p.ctx.commitName();
+    t.p.ctx.storeTypedName();
     QCOMPARE(t.cell(4, Col::Name), QString("OLD"));
     // The radio's data arrives while the name editor is still open.
     t.putChannel(4, 0x15, 0x00);
@@ -383,7 +383,7 @@ void Channels_Table_Test::scrollingHidesTheTextBox() {
 void Channels_Table_Test::keyboardMovesThenOpensTheEditor() {
     Table t;
     t.putChannel(2, 0x14, 0x50);
-    t.w->Fill_All_Rows();
+    t.w->fillAllRows();
     t.type(1, Col::Rx, "145.5");  // now on (1, TX) with its editor open
     QTest::keyClick(t.grid, Qt::Key_Down);
     QCOMPARE(t.row(), 2);
@@ -401,7 +401,7 @@ void Channels_Table_Test::clearAsksNothingAndCloseUnloads() {
     Memory_Image expected = t.img();
     for (int n = 1; n <= 128; ++n) t.putChannel(n, 0x14, 0x50);
     for (int r = 160; r <= 199; ++r) t.img().record(r).fill(0x42);
-    t.w->Fill_All_Rows();
+    t.w->fillAllRows();
     QTest::mouseClick(t.w->findChild<QPushButton*>("Command_Clear"), Qt::LeftButton);
     QVERIFY(t.p.prompt->shown.empty());
     QCOMPARE(t.img(), expected);
@@ -411,13 +411,13 @@ void Channels_Table_Test::clearAsksNothingAndCloseUnloads() {
     QTest::mouseClick(t.w->findChild<QPushButton*>("Command_close"), Qt::LeftButton);
     QApplication::processEvents();
     QVERIFY(!t.p.ctx.windows.isOpen(Window_Id::Chann));
-    QVERIFY(!t.p.ctx.commitPendingName);
+    QVERIFY(!t.p.ctx.pendingNameHook);
 }
 
 void Channels_Table_Test::chineseHeaderAndWords() {
     Table t(true);
     t.putChannel(1, 0x14, 0x50);
-    t.w->Fill_All_Rows();
+    t.w->fillAllRows();
     QCOMPARE(t.w->windowTitle(), QString("信道参数编辑 [ 信道 -  1 ]"));
     QCOMPARE(t.grid->horizontalHeaderItem(1)->text(), QString("接收频率(MHZ)"));
     QCOMPARE(t.cell(1, Col::Dec), QString("关"));

@@ -12,8 +12,9 @@
 #include <QTableWidget>
 
 #include "app/mdi_main.h"
+#include "channels/channel_record.h"
 #include "channels/channel_rules.h"
-#include "image/encodings.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
 #include "link/qt/link_port.h"
 #include "link/ui/link_windows.h"

@@ -10,7 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "image/encodings.h"
+#include "image/band.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
 #include "ui_fixture.h"
 

@@ -10,7 +10,9 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "image/encodings.h"
+#include "image/band.h"
+#include "image/numbers.h"
+#include "settings/fm_rules.h"
 #include "image/record_map.h"
 #include "ui_fixture.h"
 

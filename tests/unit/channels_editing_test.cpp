@@ -7,7 +7,7 @@
 
 #include "channels/channel_rules.h"
 #include "channels/channel_texts.h"
-#include "image/encodings.h"
+#include "image/tones.h"
 
 namespace rm7b {
 namespace {
@@ -198,7 +198,7 @@ TEST(StoreSelection, WritesTheChosenPositionAtOnce) {
         img(6, 8) = 7;
         img(6, 9) = 7;
         img(6, 10) = 0x0B;
-        Store_Selection(img, 6, c.col, c.pos);
+        storeSelection(img, 6, c.col, c.pos);
         EXPECT_EQ(img(6, c.byte), c.value) << c.col << "/" << c.pos;
         EXPECT_EQ(img(6, 10), c.flags) << c.col << "/" << c.pos;
     }
@@ -207,26 +207,26 @@ TEST(StoreSelection, WritesTheChosenPositionAtOnce) {
 TEST(StoreSelection, InvertedChoiceClearsAgainOnANormalOne) {
     Memory_Image img;
     img(6, 10) = 0x03;
-    Store_Selection(img, 6, Col::Dec, 200);
+    storeSelection(img, 6, Col::Dec, 200);
     EXPECT_EQ(img(6, 10), 0x13);
-    Store_Selection(img, 6, Col::Dec, 94);
+    storeSelection(img, 6, Col::Dec, 94);
     EXPECT_EQ(img(6, 10), 0x03);
 }
 
 TEST(DropDown, ChoicesAndTheCellTextTheyShow) {
-    auto tones = Drop_Down_Items(Col::Enc, false);
+    auto tones = dropDownItems(Col::Enc, false);
     ASSERT_EQ(tones.size(), 263u);
     EXPECT_EQ(tones[0], "OFF");
     EXPECT_EQ(tones[1], "67.0");
     EXPECT_EQ(tones[157], "D023I");
-    EXPECT_EQ(Drop_Down_Items(Col::Dec, true)[0], "关");
-    EXPECT_EQ(Drop_Down_Items(Col::Wide, true), (std::vector<std::string>{"窄带", "宽带"}));
-    EXPECT_EQ(Drop_Down_Items(Col::Rx, false).size(), 0u);
+    EXPECT_EQ(dropDownItems(Col::Dec, true)[0], "关");
+    EXPECT_EQ(dropDownItems(Col::Wide, true), (std::vector<std::string>{"窄带", "宽带"}));
+    EXPECT_EQ(dropDownItems(Col::Rx, false).size(), 0u);
 
-    EXPECT_EQ(Drop_Down_Position(Col::Dec, Tone_Text(51), false), 51);  // drawn with its blanks
-    EXPECT_EQ(Drop_Down_Position(Col::Dec, "OFF", false), 0);
-    EXPECT_EQ(Drop_Down_Position(Col::Power, "High", false), 1);
-    EXPECT_EQ(Drop_Down_Position(Col::Dec, "", false), -1);
+    EXPECT_EQ(dropDownPosition(Col::Dec, toneText(51), false), 51);  // drawn with its blanks
+    EXPECT_EQ(dropDownPosition(Col::Dec, "OFF", false), 0);
+    EXPECT_EQ(dropDownPosition(Col::Power, "High", false), 1);
+    EXPECT_EQ(dropDownPosition(Col::Dec, "", false), -1);
 }
 
 TEST(EditorFor, WhichCellsOpenWhichEditor) {
@@ -239,10 +239,10 @@ TEST(EditorFor, WhichCellsOpenWhichEditor) {
     const Editor expectEmpty[] = {Editor::None, Editor::Text, Editor::Text, Editor::None,
                                   Editor::None, Editor::None, Editor::None, Editor::None};
     for (int c = 0; c < Col::Count; ++c) {
-        EXPECT_EQ(Editor_For(c, used), expectUsed[c]) << c;
-        EXPECT_EQ(Editor_For(c, empty), expectEmpty[c]) << c;
+        EXPECT_EQ(editorFor(c, used), expectUsed[c]) << c;
+        EXPECT_EQ(editorFor(c, empty), expectEmpty[c]) << c;
     }
-    EXPECT_EQ(Editor_For(Col::Enc, noTx), Editor::None);
+    EXPECT_EQ(editorFor(Col::Enc, noTx), Editor::None);
 }
 
 TEST(EnterTarget, MovementTable) {
@@ -262,7 +262,7 @@ TEST(EnterTarget, MovementTable) {
         {5, Col::Enc, &used, {5, Col::Power}},  {5, Col::Wide, &used, {5, Col::Name}},
         {5, Col::Name, &used, {6, Col::Rx}},    {128, Col::Name, &used, {128, Col::Rx}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Enter_Target(c.row, c.col, *c.texts), c.to) << c.row << "/" << c.col;
+    for (const auto& c : cases) EXPECT_EQ(enterTarget(c.row, c.col, *c.texts), c.to) << c.row << "/" << c.col;
 }
 
 TEST(KeyAccepted, LengthLimitsOfTheTextBox) {
@@ -285,17 +285,17 @@ TEST(KeyAccepted, LengthLimitsOfTheTextBox) {
         {Col::Name, "中文中文中", Key::Character, false},  // characters, not bytes
         {Col::Name, "中文", Key::Character, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(Key_Accepted(c.col, c.text, c.key), c.accepted) << c.col << " " << c.text;
+    for (const auto& c : cases) EXPECT_EQ(keyAccepted(c.col, c.text, c.key), c.accepted) << c.col << " " << c.text;
 
-    EXPECT_EQ(Limit_Text(Col::Name, "abcdefgh"), "abcde");
-    EXPECT_EQ(Limit_Text(Col::Name, " ab "), " ab ");
-    EXPECT_EQ(Limit_Text(Col::Rx, "145.0125000000"), "145.012500");
+    EXPECT_EQ(limitText(Col::Name, "abcdefgh"), "abcde");
+    EXPECT_EQ(limitText(Col::Name, " ab "), " ab ");
+    EXPECT_EQ(limitText(Col::Rx, "145.0125000000"), "145.012500");
 }
 
 TEST(ClearChannels, EmptiesChannelsAndNameAreaOnly) {
     Memory_Image img;
     img.fill(0x11);
-    Clear_Channels(img);
+    clearChannels(img);
     for (int r = 0; r < Record_Count; ++r) {
         const bool cleared = (r >= 1 && r <= 128) || (r >= 160 && r <= 199);
         for (int b = 0; b < Record_Size; ++b) ASSERT_EQ(img(r, b), cleared ? 0xFF : 0x11) << r << "," << b;
@@ -303,15 +303,15 @@ TEST(ClearChannels, EmptiesChannelsAndNameAreaOnly) {
 }
 
 TEST(WindowTexts, CaptionAndHeader) {
-    EXPECT_EQ(Caption_Text(1, false), "Channel Information [ Channel -  1 ]");
-    EXPECT_EQ(Caption_Text(128, true), "信道参数编辑 [ 信道 -  128 ]");
-    auto cols = Parse_Grid_Format(chann_texts::Grid_Format.en);
+    EXPECT_EQ(captionText(1, false), "Channel Information [ Channel -  1 ]");
+    EXPECT_EQ(captionText(128, true), "信道参数编辑 [ 信道 -  128 ]");
+    auto cols = parseGridFormat(chann_texts::Grid_Format.en);
     ASSERT_EQ(cols.size(), 8u);
     EXPECT_EQ(cols[0].title, "Channel");
     EXPECT_EQ(cols[5].title, " TX Power ");
     EXPECT_EQ(cols[7].title, "  Name  ");
     EXPECT_EQ(cols[7].align, '^');
-    EXPECT_EQ(Parse_Grid_Format(chann_texts::Grid_Format.zh)[1].title, "接收频率(MHZ)");
+    EXPECT_EQ(parseGridFormat(chann_texts::Grid_Format.zh)[1].title, "接收频率(MHZ)");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "channels/channel_rules.h"
-#include "image/encodings.h"
+#include "image/tones.h"
 
 namespace rm7b {
 namespace {
@@ -37,11 +37,11 @@ TEST(FillRowTexts, DrawsEachCellFromTheRecord) {
         {"tx of 400.1", {0x00, 0x00, 0x01, 0x40, 0, 0, 0, 0, 0, 0, 3}, Col::Tx, "400.10000"},
         {"tx 0.6 MHz up", {0x00, 0x00, 0x51, 0x14, 0x00, 0x00, 0x06, 0x00, 0, 0, 0x43}, Col::Tx, "145.70000"},
         {"decode off", ch400(3), Col::Dec, "OFF"},
-        {"ctcss ignores the inversion bit", ch400(0x13, 23), Col::Dec, Tone_Text(23)},
-        {"dcs 51 normal", ch400(0x03, 0, 51), Col::Enc, Tone_Text(51)},
-        {"dcs 51 inverted", ch400(0x23, 0, 51), Col::Enc, Tone_Text(157)},
-        {"decode bit does not invert encode", ch400(0x13, 0, 51), Col::Enc, Tone_Text(51)},
-        {"dcs 156 inverted", ch400(0x13, 156), Col::Dec, Tone_Text(262)},
+        {"ctcss ignores the inversion bit", ch400(0x13, 23), Col::Dec, toneText(23)},
+        {"dcs 51 normal", ch400(0x03, 0, 51), Col::Enc, toneText(51)},
+        {"dcs 51 inverted", ch400(0x23, 0, 51), Col::Enc, toneText(157)},
+        {"decode bit does not invert encode", ch400(0x13, 0, 51), Col::Enc, toneText(51)},
+        {"dcs 156 inverted", ch400(0x13, 156), Col::Dec, toneText(262)},
         {"code above 156 draws empty", ch400(0x03, 157), Col::Dec, ""},
         {"code 255 inverted draws empty", ch400(0x13, 255), Col::Dec, ""},
         {"low power", ch400(0x02), Col::Power, "Low"},
@@ -54,18 +54,18 @@ TEST(FillRowTexts, DrawsEachCellFromTheRecord) {
     };
     for (const auto& c : cases) {
         Memory_Image img = withChannel(7, c.bytes);
-        EXPECT_EQ(Fill_Row_Texts(img, 7, false)[c.col], c.expected) << c.what;
+        EXPECT_EQ(fillRowTexts(img, 7, false)[c.col], c.expected) << c.what;
     }
 }
 
 TEST(FillRowTexts, ChineseWords) {
     Memory_Image img = withChannel(1, ch400(0x03));
-    auto row = Fill_Row_Texts(img, 1, true);
+    auto row = fillRowTexts(img, 1, true);
     EXPECT_EQ(row[Col::Dec], "关");
     EXPECT_EQ(row[Col::Power], "高");
     EXPECT_EQ(row[Col::Wide], "宽带");
     img(1, 10) = 0;
-    row = Fill_Row_Texts(img, 1, true);
+    row = fillRowTexts(img, 1, true);
     EXPECT_EQ(row[Col::Power], "低");
     EXPECT_EQ(row[Col::Wide], "窄带");
 }
@@ -75,7 +75,7 @@ TEST(FillRowTexts, EmptyRecordGivesOnlyTheNumberAndChangesNothing) {
     const Memory_Image before = img;
     Row_Texts expected;
     expected[Col::Number] = "128";
-    EXPECT_EQ(Fill_Row_Texts(img, 128, false), expected);
+    EXPECT_EQ(fillRowTexts(img, 128, false), expected);
     EXPECT_EQ(img, before);
 }
 
@@ -114,7 +114,7 @@ TEST(CommitName, StoresCodesAndTheNameBit) {
         Commit_Name(img, 3, c.typed);
         for (int i = 0; i < 5; ++i) EXPECT_EQ(img(3, 11 + i), c.name[i]) << c.typed << " byte " << 11 + i;
         EXPECT_EQ(img(3, 10), c.nameBit ? 0xFF : 0xF7) << c.typed;
-        EXPECT_EQ(Fill_Row_Texts(img, 3, false)[Col::Name], c.shown) << c.typed;
+        EXPECT_EQ(fillRowTexts(img, 3, false)[Col::Name], c.shown) << c.typed;
     }
 }
 

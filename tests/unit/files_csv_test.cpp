@@ -5,8 +5,11 @@
 
 #include "channels/channel_rules.h"
 #include "files/csv_channels.h"
-#include "image/encodings.h"
+#include "image/band.h"
+#include "image/defaults.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
+#include "image/tones.h"
 
 using namespace rm7b;
 
@@ -24,8 +27,8 @@ struct Chan_Spec {
 
 void put(Memory_Image& img, const Chan_Spec& c) {
     int n = c.n;
-    writeBcd(img, n, Chan::Rx, freqToBcd(c.rx));
-    writeBcd(img, n, Chan::Offset, freqToBcd(c.offset));
+    writeBcd(img, n, Chan::Rx, freq10ToBcd(c.rx));
+    writeBcd(img, n, Chan::Offset, freq10ToBcd(c.offset));
     New_Chann(img, n);
     auto tone = [](int index) { return index > Dcs_Last ? index - Dcs_Inverted_Offset : index; };
     img(n, Chan::Dec_Code) = static_cast<std::uint8_t>(tone(c.dec));
@@ -92,7 +95,7 @@ const std::string Header =
 }  // namespace
 
 TEST(CsvExport, OneLinePerUsedChannelInTheSharedLayout) {
-    auto out = lines(Export_Csv(fixture()));
+    auto out = lines(exportCsv(fixture()));
     ASSERT_EQ(out.size(), 1u + std::size(Channels));
     EXPECT_EQ(out[0], Header);
     EXPECT_EQ(out[1], "1,RPT1,400.025000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,");
@@ -116,7 +119,7 @@ TEST(CsvExport, ToneColumnsForEveryCombination) {
         "Cross,88.5,88.5,051,NN,023,DTCS->",
         "Cross,88.5,88.5,051,NN,053,DTCS->DTCS",
     };
-    auto out = lines(Export_Csv(fixture()));
+    auto out = lines(exportCsv(fixture()));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         std::string tones;
         for (int f = 5; f <= 11; ++f) tones += (f == 5 ? "" : ",") + field(out[i + 1], f);
@@ -134,7 +137,7 @@ TEST(CsvImport, ExportThenImportGivesIdenticalChannelsAndKeepsTheRest) {
     put(target, {6, 41000000, 0, 0, 0, 0, true, true, "KEEP"});
     put(target, {2, 41100000, 0, 0, 0, 0, true, true, "GONE"});
     Memory_Image before = target;
-    Csv_Import r = Import_Csv(Export_Csv(source), target);
+    Csv_Import r = importCsv(exportCsv(source), target);
     ASSERT_FALSE(r.error) << describe(*r.error);
     EXPECT_TRUE(r.warnings.empty());
     EXPECT_EQ(r.channels, static_cast<int>(std::size(Channels)));
@@ -154,9 +157,9 @@ TEST(CsvImport, SpreadsheetFormsAreTaken) {
         "\"446.006250\",5,\"A,B\",split,446.506250,TSQL,88.5,\"67.00\",023,NN,023,Tone->Tone,NFM,Low,x\n"
         "410,6,,, 0 ,DTCS,,,25,RR,,,FM,High\n";
     Memory_Image img = base();
-    Csv_Import r = Import_Csv(csv, img);
+    Csv_Import r = importCsv(csv, img);
     ASSERT_FALSE(r.error) << describe(*r.error);
-    auto row5 = Fill_Row_Texts(img, 5, false);
+    auto row5 = fillRowTexts(img, 5, false);
     EXPECT_EQ(row5[Col::Rx], "446.00625");
     EXPECT_EQ(row5[Col::Tx], "446.50625");
     EXPECT_EQ(Trim(row5[Col::Dec]), "67.0");
@@ -164,7 +167,7 @@ TEST(CsvImport, SpreadsheetFormsAreTaken) {
     EXPECT_EQ(row5[Col::Name], "A B");
     EXPECT_EQ(row5[Col::Wide], "Narrow");
     EXPECT_EQ(row5[Col::Power], "Low");
-    auto row6 = Fill_Row_Texts(img, 6, false);
+    auto row6 = fillRowTexts(img, 6, false);
     EXPECT_EQ(row6[Col::Tx], "410.00000");
     EXPECT_EQ(row6[Col::Dec], "D025I");
     EXPECT_EQ(row6[Col::Enc], "D025I");
@@ -179,25 +182,25 @@ TEST(CsvImport, NamesAreTakenAsTheTableTakesThemWithAWarningEach) {
                       "3,  OK  ,400.3,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\r\n"
                       "4,Ä#1,400.4,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\r\n";
     Memory_Image img = base();
-    Csv_Import r = Import_Csv(csv, img);
+    Csv_Import r = importCsv(csv, img);
     ASSERT_FALSE(r.error) << describe(*r.error);
     std::vector<std::string> got;
     for (const auto& w : r.warnings) got.push_back(describe(w));
     EXPECT_EQ(got, (std::vector<std::string>{"line 2, Name: \"abc\" is stored as \"ABC\"",
                                              "line 3, Name: \"TOOLONG\" is stored as \"TOOLO\"",
                                              "line 5, Name: \"Ä#1\" is stored as \"  1\""}));
-    EXPECT_EQ(Fill_Row_Texts(img, 3, false)[Col::Name], "OK");
+    EXPECT_EQ(fillRowTexts(img, 3, false)[Col::Name], "OK");
     EXPECT_EQ(r.channels, 4);
 }
 
 TEST(CsvImport, AnOffRasterFrequencyIsSnappedWithAWarning) {
     std::string csv = Header + "\n1,,400.0033,,0,,,,,,,,FM,,,High,,,,,\n";
     Memory_Image img = base();
-    Csv_Import r = Import_Csv(csv, img);
+    Csv_Import r = importCsv(csv, img);
     ASSERT_FALSE(r.error) << describe(*r.error);
     ASSERT_EQ(r.warnings.size(), 1u);
     EXPECT_EQ(describe(r.warnings[0]), "line 2, Frequency: 400.003300 is stored as 400.000000 (5 or 6.25 kHz steps)");
-    EXPECT_EQ(Fill_Row_Texts(img, 1, false)[Col::Rx], "400.00000");
+    EXPECT_EQ(fillRowTexts(img, 1, false)[Col::Rx], "400.00000");
 }
 
 TEST(CsvImport, ARowThatCannotBeTakenRefusesEverything) {
@@ -255,7 +258,7 @@ TEST(CsvImport, ARowThatCannotBeTakenRefusesEverything) {
     for (const auto& c : cases) {
         std::string csv = Header + "\r\n1,,400.1,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\r\n" + c.bad + "\r\n";
         Memory_Image img = base(), before = img;
-        Csv_Import r = Import_Csv(csv, img);
+        Csv_Import r = importCsv(csv, img);
         ASSERT_TRUE(r.error) << c.bad;
         EXPECT_EQ(describe(*r.error), c.expected);
         EXPECT_EQ(img, before) << c.bad;
@@ -265,10 +268,10 @@ TEST(CsvImport, ARowThatCannotBeTakenRefusesEverything) {
 
 TEST(CsvImport, AHeaderWithoutTheNeededColumnsIsRefused) {
     Memory_Image img = base(), before = img;
-    EXPECT_EQ(describe(*Import_Csv("Name,Frequency\nA,400\n", img).error),
+    EXPECT_EQ(describe(*importCsv("Name,Frequency\nA,400\n", img).error),
               "line 1, Location: the header has no such column");
-    EXPECT_EQ(describe(*Import_Csv("Location,Name,Frequency\n1,A,400\n", img).error),
+    EXPECT_EQ(describe(*importCsv("Location,Name,Frequency\n1,A,400\n", img).error),
               "line 2, Duplex: the column is missing");
-    EXPECT_EQ(describe(*Import_Csv("", img).error), "line 1: there is no header line");
+    EXPECT_EQ(describe(*importCsv("", img).error), "line 1: there is no header line");
     EXPECT_EQ(img, before);
 }

@@ -30,14 +30,14 @@ TEST(ChannName, ChecksInTheirOrder) {
         {".chann", Name_Verdict::Ok, ".chann"},
     };
     for (const auto& c : cases) {
-        Name_Check got = Check_Chann_Name(c.typed);
+        Name_Check got = checkChannName(c.typed);
         EXPECT_EQ(got.verdict, c.verdict) << "'" << c.typed << "'";
         EXPECT_EQ(got.name, c.name) << "'" << c.typed << "'";
     }
 }
 
 TEST(ChannName, PathIsFolderSlashName) {
-    EXPECT_EQ(Chann_Path("/home/tech", "a.chann"), "/home/tech/a.chann");
-    EXPECT_EQ(Chann_Path("/", "a.chann"), "/a.chann");
-    EXPECT_EQ(Chann_Path("C:/", "a.chann"), "C:/a.chann");
+    EXPECT_EQ(channPath("/home/tech", "a.chann"), "/home/tech/a.chann");
+    EXPECT_EQ(channPath("/", "a.chann"), "/a.chann");
+    EXPECT_EQ(channPath("C:/", "a.chann"), "C:/a.chann");
 }

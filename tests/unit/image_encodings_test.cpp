@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "image/encodings.h"
+#include "channels/channel_record.h"
+#include "image/band.h"
+#include "image/defaults.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
+#include "image/tones.h"
+#include "link/write_prep.h"
+#include "settings/fm_rules.h"
+#include "settings/vfo_rules.h"
 
 using namespace rm7b;
 
@@ -23,8 +30,8 @@ TEST(NumberText, ShortestFormWithSignBlank) {
     struct Case { double v; const char* text; };
     for (auto c : {Case{400, " 400"}, Case{87 + 0.1 * 1, " 87.1"}, Case{0.1 * 3 + 87, " 87.3"}, Case{-1.5, "-1.5"},
                    Case{0, " 0"}, Case{136.0125, " 136.0125"}})
-        EXPECT_EQ(Number_Text(c.v), c.text) << c.v;
-    EXPECT_EQ(Trimmed_Number_Text(470), "470");
+        EXPECT_EQ(numberText(c.v), c.text) << c.v;
+    EXPECT_EQ(trimmedNumberText(470), "470");
 }
 
 TEST(NumberText, ParsingTakesTheLeadingNumber) {
@@ -33,8 +40,8 @@ TEST(NumberText, ParsingTakesTheLeadingNumber) {
                    Case{"400.0251999", 400.0251999, 40002519}, Case{"1.2.3", 1.2, 120000}, Case{".5", 0.5, 50000},
                    Case{"-0.6", -0.6, -60000}})
         {
-            EXPECT_DOUBLE_EQ(Parse_Number(c.text), c.v) << c.text;
-            EXPECT_EQ(Parse_Freq10(c.text), c.f) << c.text;
+            EXPECT_DOUBLE_EQ(parseNumber(c.text), c.v) << c.text;
+            EXPECT_EQ(parseFreq10(c.text), c.f) << c.text;
         }
 }
 

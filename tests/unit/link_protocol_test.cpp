@@ -7,7 +7,8 @@
 #include <deque>
 #include <string>
 
-#include "image/encodings.h"
+#include "image/defaults.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
 #include "link/link_texts.h"
 #include "link/port_order.h"
@@ -459,7 +460,7 @@ TEST(WritePrep, PreparesTheImageEvenWhenRefused) {
     img(Rec::Option, 10) = 7;
     img(Rec::Option, 12) = 0xFF;
 
-    auto refusal = Prepare_Write(img);
+    auto refusal = prepareWrite(img);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal.message(false), "Channel 12that Receiving or transmitting frequency  out of frequency limitation range ");
     EXPECT_EQ(refusal.message(true), "信道 12 中的接收或发射频率超出频率限制范围");
@@ -470,9 +471,9 @@ TEST(WritePrep, PreparesTheImageEvenWhenRefused) {
     EXPECT_EQ(img(Rec::Block0, 0), 0xFF);
 
     writeBcd(img, 12, Chan::Rx, Freq_To_Bcd("440"));
-    EXPECT_FALSE(Prepare_Write(img));
+    EXPECT_FALSE(prepareWrite(img));
     writeBcd(img, Rec::Vfo, Vfo::Rx, Freq_To_Bcd("480"));
-    auto vfo = Prepare_Write(img);
+    auto vfo = prepareWrite(img);
     ASSERT_TRUE(vfo);
     EXPECT_EQ(vfo.text, &link_texts::Vfo_Range);
     EXPECT_EQ(vfo.message(false), "Receiving or transmitting frequency that frequency Mode out of frequency limitation range ");
@@ -483,6 +484,6 @@ TEST(WritePrep, PreparesTheImageEvenWhenRefused) {
 TEST(PortOrder, UsbAdaptersFirstThenTheRestInNaturalOrder) {
     std::vector<std::string> found{"ttyS1", "ttyUSB10", "ttyS0", "ttyACM0", "ttyUSB2", "cu.usbserial-A1", "ttyS10", "ttyS2"};
     std::vector<std::string> want{"cu.usbserial-A1", "ttyACM0", "ttyUSB2", "ttyUSB10", "ttyS0", "ttyS1", "ttyS2", "ttyS10"};
-    EXPECT_EQ(Order_Serial_Devices(found), want);
-    EXPECT_TRUE(Order_Serial_Devices({}).empty());
+    EXPECT_EQ(orderSerialDevices(found), want);
+    EXPECT_TRUE(orderSerialDevices({}).empty());
 }

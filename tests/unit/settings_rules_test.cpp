@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "image/encodings.h"
+#include "image/band.h"
+#include "image/defaults.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
 #include "settings/choice_fields.h"
 #include "settings/fm_rules.h"

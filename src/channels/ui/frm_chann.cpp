@@ -10,10 +10,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "channels/channel_record.h"
+#include "channels/channel_texts.h"
+#include "image/tones.h"
 #include "shell/app_context.h"
 #include "shell/captions.h"
-#include "channels/channel_texts.h"
-#include "image/encodings.h"
 
 namespace rm7b {
 
@@ -29,7 +30,7 @@ QStringList columnSamples(int col, bool chinese) {
     case Col::Rx:
     case Col::Tx: return {"888.88888"};
     case Col::Dec:
-    case Col::Enc: return {qs(Tone_Text(0)), qs(Tone_Text(1)), qs(Tone_Text(51)), qs(Tone_Off.pick(chinese))};
+    case Col::Enc: return {qs(toneText(0)), qs(toneText(1)), qs(toneText(51)), qs(Tone_Off.pick(chinese))};
     case Col::Power: return {qs(Power_Low.pick(chinese)), qs(Power_High.pick(chinese))};
     case Col::Wide: return {qs(Narrow.pick(chinese)), qs(Wide.pick(chinese))};
     default: return {"WWWWW"};
@@ -98,7 +99,7 @@ frm_chann::frm_chann(App_Context& ctx)
     });
     connect(Text_Edit, &QLineEdit::textEdited, this, [this](const QString& t) {
         // Pasted or dropped text obeys the same length limits as typed text.
-        QString limited = qs(Limit_Text(MSF_chann->currentColumn(), str(t)));
+        QString limited = qs(limitText(MSF_chann->currentColumn(), str(t)));
         if (limited != t) Text_Edit->setText(limited);
     });
     connect(Combo_edit, &QComboBox::activated, this, &frm_chann::chosen);
@@ -112,7 +113,7 @@ frm_chann::frm_chann(App_Context& ctx)
 void frm_chann::load() {
     const bool zh = m_ctx.zh();
     QStringList titles;
-    for (const auto& c : Parse_Grid_Format(chann_texts::Grid_Format.pick(zh))) titles << qs(c.title);
+    for (const auto& c : parseGridFormat(chann_texts::Grid_Format.pick(zh))) titles << qs(c.title);
     MSF_chann->setHorizontalHeaderLabels(titles);
     MSF_chann->setAccessibleName(m_ctx.text(chann_texts::Grid_Name));
     applyCaptions(this, chann_texts::Captions, zh);
@@ -127,10 +128,10 @@ void frm_chann::load() {
     hideEditors();
     for (int n = 1; n <= Channel_Count; ++n) MSF_chann->item(n - 1, Col::Number)->setText(QString::number(n));
     m_ctx.state.Cur_Chann = 1;
-    Fill_All_Rows();
+    fillAllRows();
     setCaptionText();
-    m_ctx.commitPendingName = [this] {
-        Commit_Pending_Name();
+    m_ctx.pendingNameHook = [this] {
+        storePendingName();
         // The write window calls this as it opens: a frequency still being
         // typed goes to the radio too, whether or not the text box has seen
         // its focus leave (after a message box it may never have had it).
@@ -139,7 +140,7 @@ void frm_chann::load() {
 }
 
 void frm_chann::activated() {
-    Fill_All_Rows();
+    fillAllRows();
     // The channel under an open editor was replaced meanwhile (read from the
     // radio, loaded from a file): the editor's text belongs to data that is
     // gone, so it is closed without storing.
@@ -149,13 +150,13 @@ void frm_chann::activated() {
     }
 }
 
-void frm_chann::unloading() { m_ctx.commitPendingName = nullptr; }
+void frm_chann::unloading() { m_ctx.pendingNameHook = nullptr; }
 
 // --- drawing -----------------------------------------------------------------
 
 void frm_chann::Fill_Row(int n) { showRow(n, rm7b::Fill_Row(m_ctx.state.Mem_Data, n, m_ctx.zh())); }
 
-void frm_chann::Fill_All_Rows() {
+void frm_chann::fillAllRows() {
     for (int n = 1; n <= Channel_Count; ++n) Fill_Row(n);
 }
 
@@ -173,7 +174,7 @@ Row_Texts frm_chann::rowTexts(int n) const {
     return row;
 }
 
-void frm_chann::setCaptionText() { setWindowTitle(qs(Caption_Text(m_ctx.state.Cur_Chann, m_ctx.zh()))); }
+void frm_chann::setCaptionText() { setWindowTitle(qs(captionText(m_ctx.state.Cur_Chann, m_ctx.zh()))); }
 
 void frm_chann::setColumnWidths() {
     const QFontMetrics cells(MSF_chann->font());
@@ -215,7 +216,7 @@ void frm_chann::Show_Editor() {
     Edit_Row = cur.row() + 1;
     Edit_Col = cur.column();
     const QString text = cellText(Edit_Row, Edit_Col);
-    switch (Editor_For(Edit_Col, rowTexts(Edit_Row))) {
+    switch (editorFor(Edit_Col, rowTexts(Edit_Row))) {
     case Editor::Text:
         hideEditor(Combo_edit);
         placeOverCell(Text_Edit, Edit_Row, Edit_Col);
@@ -228,9 +229,9 @@ void frm_chann::Show_Editor() {
         hideEditor(Text_Edit);
         placeOverCell(Combo_edit, Edit_Row, Edit_Col);
         Combo_edit->clear();
-        for (const auto& item : Drop_Down_Items(Edit_Col, m_ctx.zh())) Combo_edit->addItem(qs(item));
+        for (const auto& item : dropDownItems(Edit_Col, m_ctx.zh())) Combo_edit->addItem(qs(item));
         // Tone cells hold the list entry with its blanks, the list holds it without.
-        Combo_edit->setCurrentIndex(Drop_Down_Position(Edit_Col, str(text), m_ctx.zh()));
+        Combo_edit->setCurrentIndex(dropDownPosition(Edit_Col, str(text), m_ctx.zh()));
         Combo_edit->show();
         Combo_edit->setFocus();
         break;
@@ -287,7 +288,7 @@ void frm_chann::commitText(int n, int col) {
     m_busy = busy;
 }
 
-void frm_chann::Commit_Pending_Name() {
+void frm_chann::storePendingName() {
     const QModelIndex cur = MSF_chann->currentIndex();
     if (!m_opened || !cur.isValid() || cur.column() != Col::Name) return;
     const int n = cur.row() + 1;
@@ -308,10 +309,10 @@ void frm_chann::enterPressed() {
         commitText(n, col);
         Text_Edit->setText(cellText(n, col));
     } else if (col == Col::Name) {
-        Commit_Pending_Name();
+        storePendingName();
     }
     m_busy = false;
-    const Cell to = Enter_Target(n, col, rowTexts(n));
+    const Cell to = enterTarget(n, col, rowTexts(n));
     MSF_chann->setCurrentCell(to.row - 1, to.col);
     Show_Editor();
 }
@@ -321,7 +322,7 @@ void frm_chann::chosen(int position) {
     if (!cur.isValid() || position < 0) return;
     Edit_Row = cur.row() + 1;
     Edit_Col = cur.column();
-    Store_Selection(m_ctx.state.Mem_Data, Edit_Row, Edit_Col, position);
+    storeSelection(m_ctx.state.Mem_Data, Edit_Row, Edit_Col, position);
     remember(Edit_Row);
 }
 
@@ -341,8 +342,8 @@ void frm_chann::textLostFocus() {
 }
 
 void frm_chann::clearAll() {
-    Clear_Channels(m_ctx.state.Mem_Data);
-    Fill_All_Rows();
+    clearChannels(m_ctx.state.Mem_Data);
+    fillAllRows();
     m_opened = false;
     hideEditors();
 }
@@ -365,7 +366,7 @@ bool frm_chann::textKey(QKeyEvent* e) {
     QString text = Text_Edit->text();
     if (key == Key::Character && Text_Edit->hasSelectedText())
         text.remove(Text_Edit->selectionStart(), Text_Edit->selectedText().size());
-    if (!Key_Accepted(MSF_chann->currentColumn(), str(text), key)) return true;
+    if (!keyAccepted(MSF_chann->currentColumn(), str(text), key)) return true;
     if (key != Key::Enter) return false;
     enterPressed();
     return true;

@@ -28,11 +28,11 @@ public:
 
     // Redraws grid row n (1..128) from record n.
     void Fill_Row(int n);
-    void Fill_All_Rows();
+    void fillAllRows();
     // Opens the editor of the grid's current cell.
     void Show_Editor();
     // Stores a name still being typed in the current name cell.
-    void Commit_Pending_Name();
+    void storePendingName();
 
     // The cell of channel n, column col (1..128, 0..7).
     QString cellText(int n, int col) const;

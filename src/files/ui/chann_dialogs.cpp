@@ -174,11 +174,11 @@ void Chann_File_Dialog::fillFiles() {
 }
 
 void Chann_File_Dialog::confirm() {
-    Name_Check check = Check_Chann_Name(m_name->text().toStdString());
+    Name_Check check = checkChannName(m_name->text().toStdString());
     Name_Texts texts = nameTexts();
     if (check.verdict == Name_Verdict::Invalid) return m_ctx.warn(texts.invalid, Title::Prompt, this);
     if (check.verdict == Name_Verdict::Bad_Suffix) return m_ctx.warn(texts.suffix, Title::Prompt, this);
-    if (act(QString::fromStdString(Chann_Path(m_folder.toStdString(), check.name)))) closeWindow();
+    if (act(QString::fromStdString(channPath(m_folder.toStdString(), check.name)))) closeWindow();
 }
 
 Form_open_chann::Form_open_chann(App_Context& ctx)
@@ -204,7 +204,7 @@ Form_save_chann::Form_save_chann(App_Context& ctx)
 
 void Form_save_chann::load() {
     // A channel name still being typed in the channel table belongs in the file.
-    m_ctx.commitName();
+    m_ctx.storeTypedName();
     Chann_File_Dialog::load();
 }
 

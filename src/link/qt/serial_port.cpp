@@ -90,7 +90,7 @@ QStringList serialDevices() {
         location[p.portName()] = p.systemLocation();
     }
     QStringList out;
-    for (const auto& n : Order_Serial_Devices(std::move(names))) out << location.value(QString::fromStdString(n));
+    for (const auto& n : orderSerialDevices(std::move(names))) out << location.value(QString::fromStdString(n));
     return out;
 }
 

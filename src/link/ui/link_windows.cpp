@@ -77,7 +77,7 @@ void Link_Transfer_Window::load() {
                   m_ctx.zh());
     nameStatus(m_status, m_bar, m_ctx.zh());
     // A channel name still being typed in the channel table goes into the image first.
-    m_ctx.commitName();
+    m_ctx.storeTypedName();
     m_timer4.setInterval(read ? 200 : 500);
     if (read) m_timer4.start();
 }
@@ -88,7 +88,7 @@ void Link_Transfer_Window::startPressed() {
         return;
     }
     if (m_dir == Radio_Link::Direction::Write) {
-        if (auto refusal = Prepare_Write(m_ctx.state.Mem_Data)) {
+        if (auto refusal = prepareWrite(m_ctx.state.Mem_Data)) {
             m_ctx.warnText(qs(refusal.message(m_ctx.zh())), Title::Prompt, this);
             return;
         }
@@ -214,7 +214,7 @@ void Form_Adjust_Txp::load() {
     place(w, h, (inner.width() - w) / 2, (inner.height() - h) / 3);
     applyCaptions(this, link_texts::Adjust_Captions, m_ctx.zh());
     m_bar->setAccessibleName(qs(link_texts::Progress_Name.pick(m_ctx.zh())));
-    m_ctx.commitName();
+    m_ctx.storeTypedName();
     m_points[0]->setChecked(true);
     loadScrolls();
     m_timer4.start();

@@ -19,13 +19,6 @@ namespace rm7b {
 namespace {
 constexpr int Freq_Column = 1;
 
-// "^A|^B": one title per column, "^" (centred) dropped.
-QStringList columnTitles(const QString& format) {
-    QStringList titles = format.split('|');
-    for (auto& t : titles)
-        if (t.startsWith('^')) t.remove(0, 1);
-    return titles;
-}
 }  // namespace
 
 Form_Edit_Test::Form_Edit_Test(App_Context& ctx) : Child_Window(ctx, Window_Id::Test) {
@@ -72,7 +65,8 @@ Form_Edit_Test::Form_Edit_Test(App_Context& ctx) : Child_Window(ctx, Window_Id::
 
 void Form_Edit_Test::load() {
     applyCaptions(this, settings_texts::Fm, m_ctx.zh());
-    QStringList titles = columnTitles(m_ctx.text(settings_texts::Fm_Header));
+    QStringList titles;
+    for (const auto& c : parseGridFormat(settings_texts::Fm_Header.pick(m_ctx.zh()))) titles << qs(c.title);
     m_grid->setHorizontalHeaderLabels(titles);
     m_grid->setAccessibleName(windowTitle());
     m_edit->setAccessibleName(titles.value(Freq_Column).simplified());

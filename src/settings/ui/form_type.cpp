@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/app_context.h"
-#include "shell/captions.h"
-#include "image/encodings.h"
+#include "image/band.h"
 #include "settings/choice_fields.h"
 #include "settings/model_rules.h"
 #include "settings/settings_texts.h"
 #include "settings/ui/settings_widgets.h"
+#include "shell/app_context.h"
+#include "shell/captions.h"
 
 namespace rm7b {
 

@@ -9,12 +9,13 @@
 #include <QVBoxLayout>
 #include <numeric>
 
-#include "shell/app_context.h"
-#include "shell/captions.h"
-#include "image/encodings.h"
+#include "image/numbers.h"
+#include "image/tones.h"
 #include "settings/option_view.h"
 #include "settings/settings_texts.h"
 #include "settings/ui/settings_widgets.h"
+#include "shell/app_context.h"
+#include "shell/captions.h"
 
 namespace rm7b {
 
@@ -232,7 +233,7 @@ void frm_option::fillLists() {
     for (const auto* f : choices::Option_General) fillChoices(combo(*f), *f, zh);
     for (const auto* f : choices::Option_Vfo) fillChoices(combo(*f), *f, zh);
     QStringList tones;
-    for (int i = 0; i <= Tone_Last; ++i) tones << (i == 0 && zh ? QStringLiteral("关") : qs(Trim(Tone_Text(i))));
+    for (const auto& t : toneChoices(zh)) tones << qs(t);
     for (auto* box : {m_decode, m_encode}) {
         box->clear();
         box->addItems(tones);
