@@ -96,7 +96,7 @@ bool runExchange(Working_State& st, Radio_Link::Direction dir, bool zh) {
     const bool tty = isatty(STDERR_FILENO);
     bool ok = false;
     bool bar = false;
-    bool blocksSent = false;  // a write got past the identification: the radio's memory may have changed
+    bool blocksSent = false;  // a block was acknowledged: the radio's memory has begun to change
     Link_Driver driver(st);
     auto endBar = [&] {
         if (bar) std::cerr << "\n";

@@ -43,8 +43,8 @@ std::string verifyFailedText(const Verify_Result& r, bool zh) {
         if (!what.empty()) what += Verify_And.pick(zh);
         what += Verify_Settings.pick(zh);
     }
-    bool one = r.channels.size() == 1 && !r.settings;
-    return std::string(Verify_Failed_Head.pick(zh)) + what + std::string((one ? Verify_Differs : Verify_Differ).pick(zh)) +
+    const Text_Row& verb = r.channels.size() == 1 && !r.settings ? Verify_Differs : Verify_Differ;
+    return std::string(Verify_Failed_Head.pick(zh)) + what + std::string(verb.pick(zh)) +
            std::string(Verify_Damaged.pick(zh));
 }
 

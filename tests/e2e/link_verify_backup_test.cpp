@@ -166,8 +166,8 @@ TEST_F(VerifyBackup, ReadAndWriteKeepBackupsThatAreListed) {
                        : row(*readName, "Read from the radio", "0") + row(*writeName, "Written to the radio", "3");
     EXPECT_EQ(en.out, "Backup folder: " + backups + "\nTime\tWhat\tModel\tChannels used\tFile\n" + rows);
     auto zh = rm7b({"backups"});
-    EXPECT_TRUE(zh.out.startsWith(QString::fromUtf8("备份文件夹：") + backups + QString::fromUtf8("\n时间\t内容\t型号\t已用信道\t文件\n")))
-        << zh.out.toStdString();
+    const QString zhHead = QString::fromUtf8("备份文件夹：") + backups + QString::fromUtf8("\n时间\t内容\t型号\t已用信道\t文件\n");
+    EXPECT_TRUE(zh.out.startsWith(zhHead)) << zh.out.toStdString();
     EXPECT_TRUE(zh.out.contains(QString::fromUtf8("\t写入对讲机\tUHF\t3\t"))) << zh.out.toStdString();
 
     auto none = rm7b({"backups", "--lang", "en"}, path("empty"));
