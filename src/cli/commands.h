@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/backups.h"
+
 namespace rm7b::cli {
 
 using Args = std::vector<std::string>;
@@ -14,6 +16,11 @@ int cmdWrite(const Args& args);   // link_commands.cpp
 int cmdShow(const Args& args);    // file_commands.cpp
 int cmdExport(const Args& args);  // file_commands.cpp
 int cmdImport(const Args& args);  // file_commands.cpp
+int cmdBackups(const Args& args); // backup_commands.cpp
+
+// Keeps `img` as a backup; a backup that cannot be kept is said once on
+// stderr and changes nothing else.
+void keepBackup(const Memory_Image& img, Backup_Kind kind, int model, bool zh);
 
 constexpr int Exit_Ok = 0;
 constexpr int Exit_Failed = 1;

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "cli/commands.h"
 #include "files/chann_file.h"
@@ -16,6 +18,8 @@
 #include "image/record_map.h"
 #include "link/link_texts.h"
 #include "link/qt/link_driver.h"
+#include "link/verify.h"
+#include "link/verify_texts.h"
 #include "link/write_prep.h"
 
 namespace rm7b::cli {
@@ -28,6 +32,8 @@ struct Link_Options {
     bool chinese = false;
     std::string output;        // read: -o FILE
     std::string input;         // write: FILE
+    bool backup = true;        // --no-backup: keep no backup of the transfer
+    bool verify = false;       // write --verify: read the radio back and compare
 };
 
 // Parses the options both commands share; returns an error text on misuse.
@@ -47,6 +53,10 @@ std::string parse(const Args& args, bool isRead, Link_Options& o) {
             auto* v = value();
             if (!v || (*v != "en" && *v != "zh")) return "--lang is en or zh";
             o.chinese = *v == "zh";
+        } else if (a == "--no-backup") {
+            o.backup = false;
+        } else if (!isRead && a == "--verify") {
+            o.verify = true;
         } else if (isRead && (a == "-o" || a == "--output")) {
             auto* v = value();
             if (!v) return "-o needs a file";
@@ -87,12 +97,18 @@ bool runExchange(Working_State& st, Radio_Link::Direction dir, bool zh) {
     const bool tty = isatty(STDERR_FILENO);
     bool ok = false;
     bool bar = false;
+    bool blocksSent = false;  // a block was acknowledged: the radio's memory has begun to change
     Link_Driver driver(st);
     auto endBar = [&] {
         if (bar) std::cerr << "\n";
         bar = false;
     };
+    auto sayIfPartial = [&] {
+        if (dir == Radio_Link::Direction::Write && (blocksSent || driver.link().Hand_Done()))
+            say(link_texts::Write_Partial.pick(zh));
+    };
     QObject::connect(&driver, &Link_Driver::progress, [&](int percent, int block) {
+        blocksSent = true;
         if (!tty) return;
         std::string text = dir == Radio_Link::Direction::Read ? link_texts::readingText(block, zh)
                                                               : link_texts::writingText(block, zh);
@@ -107,6 +123,7 @@ bool runExchange(Working_State& st, Radio_Link::Direction dir, bool zh) {
         // Retrying cannot change the radio's band; a port that does not open
         // leaves nothing running.
         if (m.text == &link_texts::Band_Mismatch || m.text == &link_texts::Port_Error) {
+            sayIfPartial();
             driver.leave();
             QCoreApplication::exit(1);
         }
@@ -115,6 +132,7 @@ bool runExchange(Working_State& st, Radio_Link::Direction dir, bool zh) {
         endBar();
         say(m.text->pick(zh));
         say(link_texts::Comm_Fault.pick(zh));
+        sayIfPartial();
         QCoreApplication::exit(1);
     });
     QObject::connect(&driver, &Link_Driver::succeeded, [&] {
@@ -131,6 +149,24 @@ bool runExchange(Working_State& st, Radio_Link::Direction dir, bool zh) {
     return ok;
 }
 
+// After a write: a pause, a normal read of the radio, and the compare.
+bool verifyWrite(const Working_State& written, bool zh) {
+    say(link_texts::Verifying.pick(zh));
+    std::this_thread::sleep_for(std::chrono::milliseconds(Verify_Pause_Ms));
+    Working_State back = written;  // same port and model
+    if (!runExchange(back, Radio_Link::Direction::Read, zh)) {
+        say(link_texts::Verify_No_Read.pick(zh));
+        return false;
+    }
+    auto result = compareWritten(written.Mem_Data, back.Mem_Data);
+    if (!result.equal()) {
+        say(verifyFailedText(result, zh));
+        return false;
+    }
+    say(link_texts::Verify_Done.pick(zh));
+    return true;
+}
+
 }  // namespace
 
 int cmdRead(const Args& args) {
@@ -143,6 +179,7 @@ int cmdRead(const Args& args) {
     choosePort(o.port, st);
 
     if (!runExchange(st, Radio_Link::Direction::Read, o.chinese)) return Exit_Failed;
+    if (o.backup) keepBackup(st.Mem_Data, Backup_Kind::Read, st.Cur_Model, o.chinese);
     if (auto err = saveChannFile(o.output, st.Mem_Data)) {
         say(describe(err, o.chinese));
         return Exit_Failed;
@@ -171,6 +208,8 @@ int cmdWrite(const Args& args) {
     }
     if (!runExchange(st, Radio_Link::Direction::Write, o.chinese)) return Exit_Failed;
     say(link_texts::Write_Done.pick(o.chinese));
+    if (o.backup) keepBackup(st.Mem_Data, Backup_Kind::Write, st.Cur_Model, o.chinese);
+    if (o.verify && !verifyWrite(st, o.chinese)) return Exit_Failed;
     return Exit_Ok;
 }
 

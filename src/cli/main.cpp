@@ -10,12 +10,14 @@ namespace rm7b::cli {
 int usage(const std::string& problem) {
     if (!problem.empty()) std::cerr << "rm7b: " << problem << "\n";
     std::cerr << "usage:\n"
-                 "  rm7b read  --port PORT [--model uhf|vhf] [--lang en|zh] -o FILE.chann\n"
-                 "  rm7b write --port PORT [--model uhf|vhf] [--lang en|zh] FILE.chann\n"
+                 "  rm7b read  --port PORT [--model uhf|vhf] [--lang en|zh] [--no-backup] -o FILE.chann\n"
+                 "  rm7b write --port PORT [--model uhf|vhf] [--lang en|zh] [--no-backup] [--verify] FILE.chann\n"
                  "  rm7b show  FILE.chann [--lang en|zh]\n"
                  "  rm7b export FILE.chann -o CHANNELS.csv\n"
                  "  rm7b import BASE.chann CHANNELS.csv -o OUT.chann\n"
-                 "PORT is COM1..COM8, a device path, or 'virtual'.\n";
+                 "  rm7b backups [--lang en|zh]\n"
+                 "PORT is COM1..COM8, a device path, or 'virtual'.\n"
+                 "Every read and write is kept in the backup folder (RM7B_BACKUP_DIR overrides it).\n";
     return Exit_Usage;
 }
 
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
     };
     static const Command commands[] = {
         {"read", cmdRead}, {"write", cmdWrite}, {"show", cmdShow}, {"export", cmdExport}, {"import", cmdImport},
+        {"backups", cmdBackups},
     };
     if (argc < 2) return usage();
     if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {

@@ -94,6 +94,8 @@ std::vector<std::uint8_t> Virtual_Radio::receive(std::span<const std::uint8_t> b
             int addr = (m_buf[1] << 8 | m_buf[2]) % Memory_Size;
             if (!dataFrame()) break;
             std::copy_n(m_buf.begin() + 4, 16, memory.begin() + addr);
+            if (addr / Record_Size == faults.badStoreBlock)
+                for (int k = 0; k < Record_Size; ++k) memory[addr + k] = static_cast<std::uint8_t>(~memory[addr + k]);
             drop(20);
             ++framesWritten;
             std::uint8_t ack = Ack;

@@ -24,6 +24,7 @@ public:
         int noise = 0;            // bytes of line noise before each identification
         int unplugAfter = -1;     // the cable comes out after n data frames (-1 never)
         int silentAfter = -1;     // goes quiet after answering n data frames (-1 never)
+        int badStoreBlock = -1;   // block n is acknowledged but stored wrongly, every byte inverted (-1 never)
     };
 
     // A radio of model 0 (VHF) or 1 (UHF) holding the program's start-up

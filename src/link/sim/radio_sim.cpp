@@ -9,7 +9,11 @@
 // --dump     where the memory goes after every completed write
 // --unpaced  answers at once instead of at the pace of the line
 // --fault    silent | lost-reply[=N] | short-reply[=N] | wrong-ack[=N] |
-//            wrong-band | noise[=N] | unplug=N (the line dies after N data frames)
+//            wrong-band | noise[=N] | unplug=N (the line dies after N data frames) |
+//            bad-store=N (block N is acknowledged but stored wrongly)
+//
+// On leaving it says on stderr how many blocks it stored and how many it was
+// read after the last end byte of a write.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -67,6 +71,8 @@ bool applyFault(Virtual_Radio::Faults& f, const std::string& word) {
     else if (name == "wrong-band") f.wrongBand = true;
     else if (name == "noise") f.noise = eq == std::string::npos ? 3 : n;
     else if (name == "unplug" && eq != std::string::npos) f.unplugAfter = n;
+    else if (name == "bad-store" && eq != std::string::npos && n >= 0 && n < Virtual_Radio::Memory_Size / Record_Size)
+        f.badStoreBlock = n;
     else return false;
     return true;
 }
@@ -88,7 +94,7 @@ int main(int argc, char** argv) {
         if (a == "--help" || a == "-h") {
             std::printf("usage: rm7b-radio-sim [--model uhf|vhf] [--memory FILE.chann] [--dump FILE.chann] "
                         "[--unpaced] [--fault NAME[=N]]...\nfaults: silent, lost-reply[=N], short-reply[=N], "
-                        "wrong-ack[=N], wrong-band, noise[=N], unplug=N\n");
+                        "wrong-ack[=N], wrong-band, noise[=N], unplug=N, bad-store=N\n");
             return 0;
         } else if (a == "--model") {
             const char* v = value();
@@ -150,6 +156,7 @@ int main(int argc, char** argv) {
     std::deque<std::pair<long long, std::uint8_t>> fromRadio;  // bytes on the wire back
     long long inFree = 0, outFree = 0;
     int writesSeen = 0;
+    int readAtLastEnd = 0;  // blocks read before the last end byte
 
     while (!g_stop) {
         long long now = nowNs();
@@ -187,6 +194,7 @@ int main(int argc, char** argv) {
             outFree = at;
             if (radio.writesCompleted != writesSeen) {
                 writesSeen = radio.writesCompleted;
+                readAtLastEnd = radio.blocksRead;
                 if (!dumpFile.empty()) {
                     Memory_Image img;
                     toImage(radio, img);
@@ -203,5 +211,7 @@ int main(int argc, char** argv) {
     }
     close(master);
     close(slave);
+    std::fprintf(stderr, "rm7b-radio-sim: %d blocks stored, %d writes ended, %d blocks read after the last end byte\n",
+                 radio.framesWritten, radio.writesCompleted, radio.blocksRead - readAtLastEnd);
     return 0;
 }
