@@ -140,8 +140,7 @@ bool runExchange(Working_State& st, Radio_Link::Direction dir, bool zh) {
         QCoreApplication::exit(0);
     });
 
-    driver.start(dir);
-    if (st.Port_Error) return false;  // the port message is out; nothing was started
+    if (!driver.start(dir)) return false;  // the port message is out; nothing was started
     say(link_texts::Connecting.pick(zh));
     QCoreApplication::exec();
     driver.leave();

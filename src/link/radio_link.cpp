@@ -40,18 +40,17 @@ void Radio_Link::clearInput() {
     out().push_back({.kind = A::Clear_Input});
 }
 
+// The caller then moves on to a phase without the port.
 void Radio_Link::closePort() {
-    if (!m_portOpen) return;
-    m_portOpen = false;
+    if (!portOpen()) return;
     m_in.clear();
     m_inHead = 0;
     out().push_back({.kind = A::Close_Port});
 }
 
 void Radio_Link::send(std::vector<std::uint8_t> bytes) {
-    // Writing to a closed port would be an error; a frame due after a
-    // time-out closed the port (power window) simply goes nowhere.
-    if (!m_portOpen) return;
+    // Writing to a closed port would be an error.
+    if (!portOpen()) return;
     out().push_back({.kind = A::Send, .bytes = std::move(bytes)});
 }
 
@@ -74,65 +73,188 @@ void Radio_Link::fail(const Text_Row& text) {
     out().push_back({.kind = A::Failed, .message = {&text, Title::Prompt}});
 }
 
-// --- starting -----------------------------------------------------------------
+// --- the phase machine -----------------------------------------------------------
 
-Link_Actions Radio_Link::start(Direction d) {
-    if (m_busy || m_opening) return {};
-    // Pressed again during the pause after a time-out: the new exchange
-    // replaces the old one's pending retry, which would otherwise stop its
-    // timers and leave it busy for good.
-    stopTimers();
-    m_retryLeft = Retry_Count;
-    m_dir = d;
-    m_done = false;
-    startLink();
-    return take();
+// Every change of phase happens here; an event a phase does not expect leaves
+// it as it is. The steps below only build, send and take frames.
+void Radio_Link::handle(Event e, Direction d) {
+    using enum Link_Phase;
+    switch (e) {
+    case Event::Start:
+        if (Link_Busy() || m_phase == Opening) return;
+        // Pressed again during the pause after a time-out: the new exchange
+        // replaces the old one's pending retry.
+        stopTimers();
+        m_retryLeft = Retry_Count;
+        m_dir = d;
+        m_writeImage.clear();
+        if (d == Direction::Write)
+            for (int r = 0; r < Write_Blocks; ++r) m_writeImage.push_back(m_st.Mem_Data.record(r));
+        if (portOpen()) {  // the power window, started again
+            m_phase = Waking;
+            sendWakeUp();
+        } else {
+            m_phase = Opening;
+            out().push_back({.kind = A::Open_Port});  // continues in portOpened
+        }
+        return;
+    case Event::Port_Opened:
+        if (m_phase != Opening) return;
+        m_in.clear();
+        m_inHead = 0;
+        out().push_back({.kind = A::Clear_Input});
+        if (m_dir != Direction::Read) out().push_back({.kind = A::Clear_Output});
+        m_phase = Waking;
+        sendWakeUp();
+        return;
+    case Event::Port_Refused:
+        if (m_phase != Opening) return;
+        m_phase = Idle;
+        out().push_back({.kind = A::Port_Failed});
+        out().push_back({.kind = A::Show_Message, .message = {&link_texts::Port_Error, Title::Prompt}});
+        return;
+    case Event::Identified:
+        if (m_phase != Waking) return;
+        m_phase = Moving;
+        stopTimer(Link_Timer::Reply);
+        stopTimer(Link_Timer::Retry);
+        sendFirstFrame();
+        return;
+    case Event::Last_Block:
+        if (m_phase != Moving) return;
+        stopTimers();
+        finish();
+        m_phase = Done;
+        out().push_back({.kind = A::Succeeded});
+        return;
+    case Event::Acknowledged:
+        if (!Hand_Done()) return;
+        // The power window keeps the port open and the radio identified, so
+        // the next change goes out at once.
+        stopTimers();
+        m_phase = Adjusting;
+        return;
+    case Event::Reply_Timeout:
+        // Timer2 keeps ticking through the pause; the pause counts from its first tick.
+        if (!portOpen()) return;
+        stopTimer(Link_Timer::Send);
+        startTimer(Link_Timer::Retry, Retry_Pause_Ms);
+        closePort();
+        m_phase = Pausing;
+        return;
+    case Event::Retry:
+        if (m_phase != Pausing) return;
+        stopTimers();
+        if (m_retryLeft < 1) {
+            m_phase = Failed;
+            fail(link_texts::Fail_Connect);
+            return;
+        }
+        --m_retryLeft;
+        m_phase = Opening;  // the time-out closed the port
+        out().push_back({.kind = A::Open_Port});
+        return;
+    case Event::Port_Lost:
+        if (!portOpen()) return;
+        stopTimers();
+        closePort();  // nothing to close any more, but the owner lets go of it
+        m_phase = Failed;
+        out().push_back({.kind = A::Port_Failed});
+        fail(link_texts::Port_Error);
+        return;
+    case Event::Watchdog:
+        if (Hand_Done()) return;
+        stopTimers();
+        if (portOpen()) send({Leave_Adjust});
+        closePort();
+        if (m_phase != Done && m_phase != Failed) m_phase = Idle;
+        out().push_back({.kind = A::Close_Window});
+        return;
+    case Event::Leave:
+        stopTimers();
+        if (portOpen() && m_dir == Direction::Adjust) send({Leave_Adjust});
+        closePort();
+        if (m_phase != Done && m_phase != Failed) m_phase = Idle;
+        return;
+    }
 }
 
-void Radio_Link::startLink() {
-    if (m_busy) return;
-    if (!m_portOpen) {
-        m_opening = true;
-        out().push_back({.kind = A::Open_Port});
-        return;  // continues in portOpened
-    }
-    m_handDone = false;
+// Start_Link once the port is open: the wake-up frame, from block 0.
+void Radio_Link::sendWakeUp() {
     clearInput();
     m_sendBuf.assign(Hand_Shake.begin(), Hand_Shake.end());
     m_blockNo = 0;
     m_blockTotal = m_dir == Direction::Read ? Read_Blocks : m_dir == Direction::Write ? Write_Blocks : 1;
     m_id.clear();
-    m_busy = true;
     startSend();
 }
 
-Link_Actions Radio_Link::portOpened(bool ok) {
-    if (!m_opening) return {};
-    m_opening = false;
-    if (!ok) {
-        m_st.Port_Error = true;
-        out().push_back({.kind = A::Show_Message, .message = {&link_texts::Port_Error, Title::Prompt}});
-        return take();
+// Identified: the first request or write frame, or the power window's
+// adjustment frame with the values just loaded.
+void Radio_Link::sendFirstFrame() {
+    switch (m_dir) {
+    case Direction::Read: m_sendBuf = {Ack, Cmd_Read, 0x00, 0x00, 0x10}; break;
+    case Direction::Write: {
+        m_sendBuf = {Ack, Cmd_Write, 0x00, 0x00, 0x10};
+        const auto& rec = m_writeImage[0];
+        m_sendBuf.insert(m_sendBuf.end(), rec.begin(), rec.end());
+        break;
     }
-    m_st.Port_Error = false;
-    m_portOpen = true;
-    m_in.clear();
-    m_inHead = 0;
-    out().push_back({.kind = A::Clear_Input});
-    if (m_dir != Direction::Read) out().push_back({.kind = A::Clear_Output});
-    startLink();
+    case Direction::Adjust:
+        m_sendBuf = adjustFrame();
+        clearInput();
+        startSend();
+        clearInput();
+        return;
+    }
+    m_blockNo = 1;
+    startSend();
+}
+
+// The last block is in: a write says it is done, a read takes what came.
+void Radio_Link::finish() {
+    if (m_dir == Direction::Write) send({End_Write});
+    closePort();
+    if (m_dir == Direction::Read) {
+        copyReadImage();
+        out().push_back({.kind = A::Progress, .percent = 100, .block = m_blockNo});
+    }
+}
+
+// --- what the owner reports ------------------------------------------------------------
+
+Link_Actions Radio_Link::start(Direction d) {
+    handle(Event::Start, d);
     return take();
 }
 
-// --- timers -------------------------------------------------------------------------
+Link_Actions Radio_Link::portOpened(bool ok) {
+    handle(ok ? Event::Port_Opened : Event::Port_Refused);
+    return take();
+}
 
 Link_Actions Radio_Link::tick(Link_Timer t) {
     if (!m_timerOn[idx(t)]) return {};  // a tick already queued when the timer stopped
     switch (t) {
     case Link_Timer::Send: sendTimerTick(); break;
-    case Link_Timer::Reply: replyTimeout(); break;
-    case Link_Timer::Retry: retryTick(); break;
+    case Link_Timer::Reply: handle(Event::Reply_Timeout); break;
+    case Link_Timer::Retry: handle(Event::Retry); break;
     }
+    return take();
+}
+
+Link_Actions Radio_Link::portLost() {
+    handle(Event::Port_Lost);
+    return take();
+}
+
+Link_Actions Radio_Link::watchdog() {
+    handle(Event::Watchdog);
+    return take();
+}
+
+Link_Actions Radio_Link::leave() {
+    handle(Event::Leave);
     return take();
 }
 
@@ -146,28 +268,10 @@ void Radio_Link::sendTimerTick() {
     m_frameSent = true;
 }
 
-// Timer2 keeps ticking through the pause; the pause counts from its first tick.
-void Radio_Link::replyTimeout() {
-    stopTimer(Link_Timer::Send);
-    if (!m_timerOn[idx(Link_Timer::Retry)]) startTimer(Link_Timer::Retry, Retry_Pause_Ms);
-    closePort();
-    m_busy = false;
-}
-
-void Radio_Link::retryTick() {
-    stopTimers();
-    if (m_retryLeft < 1) {
-        fail(link_texts::Fail_Connect);
-        return;
-    }
-    --m_retryLeft;
-    startLink();
-}
-
 // --- receiving ------------------------------------------------------------------------
 
 Link_Actions Radio_Link::received(std::span<const std::uint8_t> bytes) {
-    if (!m_portOpen) return {};
+    if (!portOpen()) return {};
     // The port's input buffer holds 1024 bytes; what does not fit is lost.
     std::size_t room = Input_Buffer_Size - waiting();
     m_in.insert(m_in.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(room, bytes.size())));
@@ -176,16 +280,17 @@ Link_Actions Radio_Link::received(std::span<const std::uint8_t> bytes) {
 }
 
 void Radio_Link::onReceive() {
-    if (m_handDone && m_dir != Direction::Read) {
+    if (Hand_Done() && m_dir != Direction::Read) {
         // One byte per receive event; each waiting byte is its own event here,
         // so an acknowledge behind a stray byte is not left lying in the buffer.
-        while (m_portOpen && m_handDone && waiting() > 0) {
+        // An acknowledge before the frame left (a doubled one) is dropped.
+        while (Hand_Done() && waiting() > 0) {
             std::uint8_t b = takeByte();
             if (b == Ack && m_frameSent) writeStep();
         }
         return;
     }
-    if (m_handDone) {
+    if (Hand_Done()) {
         if (waiting() > Reply_Length - 1) readStep();
         return;
     }
@@ -206,37 +311,23 @@ void Radio_Link::readStep() {
         out().push_back({.kind = A::Progress, .percent = m_blockNo * 100 / 257, .block = m_blockNo});
         return;
     }
-    stopTimers();
-    m_busy = false;
-    closePort();
-    copyReadImage();
-    out().push_back({.kind = A::Progress, .percent = 100, .block = m_blockNo});
-    m_done = true;
-    out().push_back({.kind = A::Succeeded});
+    handle(Event::Last_Block);
 }
 
 void Radio_Link::writeStep() {
     stopTimer(Link_Timer::Reply);
     if (m_dir == Direction::Adjust) {
-        // The power window keeps the port open and the radio identified, so
-        // the next change goes out at once.
-        stopTimers();
-        m_busy = false;
+        handle(Event::Acknowledged);
         return;
     }
     if (m_blockNo >= m_blockTotal) {
-        stopTimers();
-        m_done = true;
-        m_busy = false;
-        send({End_Write});
-        closePort();
-        out().push_back({.kind = A::Succeeded});
+        handle(Event::Last_Block);
         return;
     }
     out().push_back({.kind = A::Progress, .percent = m_blockNo * 100 / Write_Blocks, .block = m_blockNo - 1});
     auto [hi, lo] = blockAddress(m_blockNo);
     m_sendBuf = {Cmd_Write, hi, lo, 0x10};
-    const auto& rec = m_st.Mem_Data.record(m_blockNo);
+    const auto& rec = m_writeImage[static_cast<std::size_t>(m_blockNo)];
     m_sendBuf.insert(m_sendBuf.end(), rec.begin(), rec.end());
     ++m_blockNo;
     startSend();
@@ -281,27 +372,7 @@ void Radio_Link::identify() {
                 id[static_cast<std::size_t>(offset + Id_Power_Offset + k)];
         out().push_back({.kind = A::Identified});
     }
-    m_handDone = true;
-    stopTimer(Link_Timer::Reply);
-    stopTimer(Link_Timer::Retry);
-    switch (m_dir) {
-    case Direction::Read: m_sendBuf = {Ack, Cmd_Read, 0x00, 0x00, 0x10}; break;
-    case Direction::Write: {
-        m_sendBuf = {Ack, Cmd_Write, 0x00, 0x00, 0x10};
-        const auto& rec = m_st.Mem_Data.record(0);
-        m_sendBuf.insert(m_sendBuf.end(), rec.begin(), rec.end());
-        break;
-    }
-    case Direction::Adjust: {
-        m_sendBuf = adjustFrame();
-        clearInput();
-        startSend();
-        clearInput();
-        return;
-    }
-    }
-    m_blockNo = 1;
-    startSend();
+    handle(Event::Identified);
 }
 
 void Radio_Link::copyReadImage() {
@@ -321,44 +392,11 @@ std::vector<std::uint8_t> Radio_Link::adjustFrame() const {
 }
 
 Link_Actions Radio_Link::sendAdjust() {
-    if (!m_handDone || m_dir != Direction::Adjust) return {};
+    if (!Hand_Done() || m_dir != Direction::Adjust) return {};
     m_sendBuf = adjustFrame();
     clearInput();
     startSend();
     clearInput();
-    return take();
-}
-
-Link_Actions Radio_Link::watchdog() {
-    if (m_portOpen && m_handDone) return {};
-    stopTimers();
-    m_busy = false;
-    if (m_portOpen) send({Leave_Adjust});
-    closePort();
-    out().push_back({.kind = A::Close_Window});
-    return take();
-}
-
-Link_Actions Radio_Link::leave() {
-    stopTimers();
-    m_busy = false;
-    m_opening = false;
-    if (m_portOpen && m_dir == Direction::Adjust) send({Leave_Adjust});
-    closePort();
-    return take();
-}
-
-Link_Actions Radio_Link::portLost() {
-    if (!m_portOpen) return {};
-    stopTimers();
-    m_busy = false;
-    m_handDone = false;
-    m_portOpen = false;  // nothing to close any more, but the adapter lets go of it
-    m_in.clear();
-    m_inHead = 0;
-    out().push_back({.kind = A::Close_Port});
-    m_st.Port_Error = true;
-    fail(link_texts::Port_Error);
     return take();
 }
 

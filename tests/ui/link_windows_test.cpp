@@ -163,6 +163,43 @@ private slots:
             for (int b = 0; b < 16; ++b) QCOMPARE(radio.memory[r * 16 + b], img(r, b));
     }
 
+    // The channel table stays usable while a write runs. A channel typed in
+    // then stays in the image but waits for the next write: the radio gets
+    // the image as it was when Write was pressed.
+    void channelTypedDuringAWriteWaitsForTheNextWrite() {
+        Started_Program p;
+        setLanguage(p, false);
+        p.ctx.state.Port_Device = Virtual_Port;
+        auto& img = p.ctx.state.Mem_Data;
+        auto& radio = *virtualLine().radio;
+        auto* table = p.open(Window_Id::Chann);
+        auto* grid = table->findChild<QTableWidget*>("MSF_chann");
+        auto* text = table->findChild<QLineEdit*>("Text_Edit");
+        QVERIFY(grid && text);
+        QVERIFY(img(100, 0) == Erased);  // channel 100 is empty
+
+        p.open(Window_Id::Write);
+        click(p.find(Window_Id::Write, "Command_Write"));
+        const Memory_Image started = img;  // prepared and checked
+        QTRY_VERIFY_WITH_TIMEOUT(radio.framesWritten >= 10, Long);
+
+        QModelIndex cell = grid->model()->index(99, Col::Rx);
+        grid->scrollTo(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        QTest::keyClicks(text, "440");
+        QTest::keyClick(text, Qt::Key_Return);
+        QVERIFY(radio.framesWritten < 100);  // before block 100 went out
+        QVERIFY(img(100, 0) != Erased);
+        const Record typed = img.record(100);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!p.ctx.windows.isOpen(Window_Id::Write), Long);
+        QCOMPARE(radio.writesCompleted, 1);
+        for (int r = 0; r <= 254; ++r)
+            for (int b = 0; b < 16; ++b) QCOMPARE(radio.memory[r * 16 + b], started(r, b));
+        QVERIFY(img.record(100) == typed);
+        QVERIFY(p.prompt->shown.empty());
+    }
+
     void portErrorKeepsThePortWindowOpen() {
         Started_Program p;
         setLanguage(p, false);

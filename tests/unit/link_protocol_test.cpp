@@ -19,6 +19,7 @@
 using namespace rm7b;
 using Bytes = std::vector<std::uint8_t>;
 using Dir = Radio_Link::Direction;
+using Phase = Link_Phase;
 
 namespace {
 
@@ -31,6 +32,8 @@ struct Rig {
     bool portOpen = false;
     long now = 0;      // ms
     int latency = 3;   // ms from a frame to the radio's answer
+    int doubledAcks = 0;  // the next n write acknowledges come twice: 06 06
+    int doubleGap = 0;    // ms between the two; 0: in one piece
 
     struct Timer { bool on = false; int ms = 0; long due = 0; };
     Timer timers[4];
@@ -40,7 +43,7 @@ struct Rig {
     std::vector<const Text_Row*> messages;
     std::vector<const Text_Row*> failures;
     std::vector<std::pair<int, int>> progress;
-    int successes = 0, identified = 0, closeWindow = 0;
+    int successes = 0, identified = 0, closeWindow = 0, portFailures = 0;
     long failedAt = -1;
 
     Rig() { Load_Defaults(st); }
@@ -57,7 +60,13 @@ struct Rig {
                 ASSERT_TRUE(portOpen);
                 sent.push_back(a.bytes);
                 if (radioAttached)
-                    if (auto r = radio.receive(a.bytes); !r.empty()) replies.push_back({now + latency, r});
+                    if (auto r = radio.receive(a.bytes); !r.empty()) {
+                        bool twice = doubledAcks > 0 && r == Bytes{Ack};
+                        if (twice) --doubledAcks;
+                        if (twice && doubleGap == 0) r.push_back(Ack);
+                        replies.push_back({now + latency, r});
+                        if (twice && doubleGap > 0) replies.push_back({now + latency + doubleGap, {Ack}});
+                    }
                 break;
             case Link_Action::Start_Timer: timers[int(a.timer)] = {true, a.ms, now + a.ms}; break;
             case Link_Action::Stop_Timer: timers[int(a.timer)].on = false; break;
@@ -66,6 +75,7 @@ struct Rig {
             case Link_Action::Show_Message: messages.push_back(a.message.text); break;
             case Link_Action::Succeeded: ++successes; break;
             case Link_Action::Failed: failures.push_back(a.message.text); failedAt = now; break;
+            case Link_Action::Port_Failed: ++portFailures; break;
             case Link_Action::Close_Window: ++closeWindow; break;
             }
     }
@@ -137,8 +147,7 @@ TEST(LinkRead, FullReadCopiesRecords0To253AndNothingElse) {
     rig.runToEnd();
 
     ASSERT_EQ(rig.successes, 1);
-    EXPECT_TRUE(rig.link.Link_Done());
-    EXPECT_FALSE(rig.link.Link_Busy());
+    EXPECT_EQ(rig.link.phase(), Phase::Done);
     EXPECT_FALSE(rig.portOpen);
     for (int r = 0; r <= 253; ++r) {
         Bytes got(rig.st.Mem_Data.record(r).begin(), rig.st.Mem_Data.record(r).end());
@@ -187,7 +196,7 @@ TEST(LinkIdentify, OffsetsAndBandLetters) {
         rig.feed(idAt(c.offset, c.letter, c.offset == 9 ? 15 : 14 + c.offset));
         rig.run(20);
         std::string what = std::string("offset ") + std::to_string(c.offset) + " letter " + c.letter;
-        EXPECT_EQ(rig.link.Hand_Done(), c.accepted) << what;
+        EXPECT_EQ(rig.link.phase(), c.accepted ? Phase::Moving : Phase::Waking) << what;
         EXPECT_EQ(rig.sentStartsWith(1, {0x06, 0x52, 0x00, 0x00, 0x10}), c.accepted) << what;
         EXPECT_EQ(rig.messages.size(), c.mismatch ? 1u : 0u) << what;
         if (c.mismatch) {
@@ -196,7 +205,7 @@ TEST(LinkIdentify, OffsetsAndBandLetters) {
         if (!c.accepted) {
             rig.run(1000);  // the reply time-out takes its course
             EXPECT_FALSE(rig.portOpen) << what;
-            EXPECT_TRUE(rig.link.timerRunning(Link_Timer::Retry)) << what;
+            EXPECT_EQ(rig.link.phase(), Phase::Pausing) << what;
         }
     }
 }
@@ -208,9 +217,9 @@ TEST(LinkIdentify, MatchAtOffset9TakesTheLetterFromTheNextByte) {
     rig.run(20);
     Bytes id = idAt(9, 'U', 15);
     rig.feed(Bytes(id.begin(), id.begin() + 14));  // "RM8B-" ends the 14 bytes
-    EXPECT_FALSE(rig.link.Hand_Done());
+    EXPECT_EQ(rig.link.phase(), Phase::Waking);
     rig.feed({id[14]});
-    EXPECT_TRUE(rig.link.Hand_Done());
+    EXPECT_EQ(rig.link.phase(), Phase::Moving);
 }
 
 TEST(LinkRead, ShortAndLongReplies) {
@@ -226,7 +235,7 @@ TEST(LinkRead, ShortAndLongReplies) {
     EXPECT_EQ(rig.sent.size(), 2u);
     rig.run(1000);
     EXPECT_FALSE(rig.portOpen);
-    EXPECT_FALSE(rig.link.Link_Busy());
+    EXPECT_EQ(rig.link.phase(), Phase::Pausing);
 
     // 25 bytes: 21 are taken, acknowledged, and the other 4 are thrown away.
     Rig big;
@@ -251,7 +260,7 @@ TEST(LinkWrite, FullWriteSendsRecords0To254ThenTheEndByte) {
     rig.start(Dir::Write);
     rig.runToEnd();
     ASSERT_EQ(rig.successes, 1);
-    EXPECT_TRUE(rig.link.Link_Done());
+    EXPECT_EQ(rig.link.phase(), Phase::Done);
     EXPECT_EQ(rig.sent[1].size(), 21u);
     EXPECT_TRUE(rig.sentStartsWith(1, {0x06, 0x57, 0x00, 0x00, 0x10}));
     EXPECT_TRUE(rig.sentStartsWith(2, {0x57, 0x00, 0x10, 0x10}));
@@ -275,7 +284,7 @@ TEST(LinkWrite, WrongAcknowledgeIsIgnoredUntilTheTimeOut) {
     rig.runUntil(5000, [&] { return !rig.portOpen && rig.now > 100; });
     EXPECT_EQ(rig.radio.framesWritten, 1);
     EXPECT_EQ(rig.sent.size(), 2u);  // wake-up, record 0, and nothing after the 0x15
-    EXPECT_FALSE(rig.link.Link_Busy());
+    EXPECT_EQ(rig.link.phase(), Phase::Pausing);
     rig.runToEnd();  // the retry then writes it all
     EXPECT_EQ(rig.successes, 1);
 }
@@ -296,6 +305,68 @@ TEST(LinkWrite, TimeOutDuringBlock100RestartsFromBlock0) {
     EXPECT_EQ(rig.radio.framesWritten, 101 + 255);
 }
 
+// An acknowledge that comes twice arrives before the next frame has left, so
+// the second one must not count for that frame and skip it.
+TEST(LinkWrite, DoubledAcknowledgeSkipsNoBlock) {
+    struct Case { int doubled; int gap; };
+    const Case cases[] = {
+        {1, 0},            // after the first frame, in one piece
+        {1, 10},           // after the first frame, 10 ms apart (the next frame leaves at 15)
+        {Write_Blocks, 0}, // after every frame
+    };
+    for (const auto& c : cases) {
+        Rig rig;
+        for (int r = 0; r <= 254; ++r) rig.st.Mem_Data.record(r).fill(std::uint8_t(r));
+        rig.doubledAcks = c.doubled;
+        rig.doubleGap = c.gap;
+        rig.start(Dir::Write);
+        rig.runToEnd();
+        std::string what = "doubled " + std::to_string(c.doubled) + " gap " + std::to_string(c.gap);
+        ASSERT_EQ(rig.successes, 1) << what;
+        EXPECT_EQ(rig.radio.wakeUps, 1) << what;
+        EXPECT_EQ(rig.radio.framesWritten, Write_Blocks) << what;
+        // Wake-up, block 0, then blocks 1..254 in order, then the end byte.
+        ASSERT_EQ(rig.sent.size(), 1u + Write_Blocks + 1u) << what;
+        for (int b = 1; b < Write_Blocks; ++b) {
+            auto [hi, lo] = blockAddress(b);
+            ASSERT_TRUE(rig.sentStartsWith(std::size_t(b) + 1, {0x57, hi, lo, 0x10})) << what << " block " << b;
+        }
+        for (int r = 0; r <= 254; ++r) ASSERT_EQ(radioMemoryRecord(rig.radio, r), Bytes(16, std::uint8_t(r))) << what;
+    }
+}
+
+// The channel table stays open during a write. Whatever is changed after the
+// start (and so after the range check) waits for the next write: the radio
+// gets the image as it was when the write started, retries included.
+TEST(LinkWrite, SendsTheImageAsItWasWhenTheWriteStarted) {
+    enum When { Waking, Block_100, Retry_Pause };
+    for (When when : {Waking, Block_100, Retry_Pause}) {
+        Rig rig;
+        for (int r = 0; r <= 255; ++r) for (int b = 0; b < 16; ++b) rig.st.Mem_Data(r, b) = std::uint8_t(r + b);
+        const Memory_Image started = rig.st.Mem_Data;
+        rig.start(Dir::Write);
+        switch (when) {
+        case Waking: rig.run(5); break;
+        case Block_100: rig.runUntil(60000, [&] { return rig.radio.framesWritten == 100; }); break;
+        case Retry_Pause:
+            rig.runUntil(60000, [&] { return rig.radio.framesWritten == 100; });
+            rig.radio.faults.lostReplies = 1;
+            rig.runUntil(60000, [&] { return rig.link.phase() == Phase::Pausing; });
+            break;
+        }
+        ASSERT_NE(rig.link.phase(), Phase::Done) << when;
+        for (int r : {0, 5, 120, 254}) rig.st.Mem_Data.record(r).fill(0xA5);  // record 0, channels 5 and 120, record 254
+        rig.runToEnd();
+        ASSERT_EQ(rig.successes, 1) << when;
+        EXPECT_EQ(rig.radio.wakeUps, when == Retry_Pause ? 2 : 1) << when;
+        for (int r = 0; r <= 254; ++r) {
+            Bytes want(started.record(r).begin(), started.record(r).end());
+            ASSERT_EQ(radioMemoryRecord(rig.radio, r), want) << when << " record " << r;
+        }
+        EXPECT_EQ(rig.st.Mem_Data(120, 0), 0xA5) << when;  // the change stays in the image
+    }
+}
+
 TEST(LinkRetry, SilentRadioGetsFourWakeUpsAndOneFailureAfter24Seconds) {
     for (Dir d : {Dir::Read, Dir::Write}) {
         Rig rig;
@@ -308,7 +379,7 @@ TEST(LinkRetry, SilentRadioGetsFourWakeUpsAndOneFailureAfter24Seconds) {
         EXPECT_EQ(rig.failures[0], &link_texts::Fail_Connect);
         // 4 x (15 ms send delay + 1000 ms time-out + 5000 ms pause)
         EXPECT_EQ(rig.failedAt, 4 * (15 + 1000 + 5000));
-        EXPECT_FALSE(rig.link.Link_Busy());
+        EXPECT_EQ(rig.link.phase(), Phase::Failed);
         for (int t = 1; t <= 3; ++t) EXPECT_FALSE(rig.link.timerRunning(Link_Timer(t)));
         rig.run(60000);
         EXPECT_EQ(rig.failures.size(), 1u);
@@ -330,8 +401,7 @@ TEST(LinkRetry, StartingAgainDuringThePauseReplacesThePendingRetry) {
     rig.radio.faults.silent = true;
     rig.start(Dir::Read);
     rig.run(6005);  // timed out at 1015 ms; the pause ends at 6015 ms, before the new wake-up leaves
-    ASSERT_FALSE(rig.link.Link_Busy());
-    ASSERT_TRUE(rig.link.timerRunning(Link_Timer::Retry));
+    ASSERT_EQ(rig.link.phase(), Phase::Pausing);
     rig.radio.faults.silent = false;
     rig.start(Dir::Read);
     rig.runToEnd();
@@ -340,21 +410,23 @@ TEST(LinkRetry, StartingAgainDuringThePauseReplacesThePendingRetry) {
     EXPECT_EQ(rig.radio.wakeUps, 2);
 }
 
-TEST(LinkPort, OpenFailureSetsPortErrorAndStartsNothing) {
+TEST(LinkPort, OpenFailureReportsThePortAndStartsNothing) {
     Rig rig;
     rig.openOk = false;
     rig.start(Dir::Read);
-    EXPECT_TRUE(rig.st.Port_Error);
+    EXPECT_EQ(rig.portFailures, 1);
     ASSERT_EQ(rig.messages.size(), 1u);
     EXPECT_EQ(rig.messages[0], &link_texts::Port_Error);
-    EXPECT_FALSE(rig.link.Link_Busy());
+    EXPECT_EQ(rig.link.phase(), Phase::Idle);
+    EXPECT_FALSE(rig.st.Port_Error);  // the owner's to record
     rig.run(30000);
     EXPECT_TRUE(rig.sent.empty());
     EXPECT_TRUE(rig.failures.empty());
 
     rig.openOk = true;
     rig.start(Dir::Read);
-    EXPECT_FALSE(rig.st.Port_Error);
+    EXPECT_EQ(rig.portFailures, 1);
+    EXPECT_EQ(rig.link.phase(), Phase::Waking);
     rig.runToEnd();
     EXPECT_EQ(rig.successes, 1);
 }
@@ -367,8 +439,8 @@ TEST(LinkPort, PortLostEndsTheExchangeAtOnce) {
     rig.apply(rig.link.portLost());
     ASSERT_EQ(rig.failures.size(), 1u);
     EXPECT_EQ(rig.failures[0], &link_texts::Port_Error);
-    EXPECT_TRUE(rig.st.Port_Error);
-    EXPECT_FALSE(rig.link.Link_Busy());
+    EXPECT_EQ(rig.portFailures, 1);
+    EXPECT_EQ(rig.link.phase(), Phase::Failed);
     EXPECT_FALSE(rig.portOpen);
     for (int t = 1; t <= 3; ++t) EXPECT_FALSE(rig.link.timerRunning(Link_Timer(t)));
     std::size_t sent = rig.sent.size();
@@ -381,6 +453,7 @@ TEST(LinkBusy, SecondStartWhileBusyDoesNothing) {
     Rig rig;
     rig.start(Dir::Read);
     rig.run(5);
+    ASSERT_EQ(rig.link.phase(), Phase::Waking);
     EXPECT_TRUE(rig.link.start(Dir::Read).empty());
 }
 
@@ -398,10 +471,9 @@ TEST(LinkAdjust, IdentificationLoadsRecord255AndSendsTheAdjustFrame) {
     const auto& rec = rig.st.Mem_Data.record(Rec::Power_Adjust);
     frame.insert(frame.end(), rec.begin(), rec.end());
     EXPECT_EQ(rig.sent[1], frame);
-    // Acknowledged: idle, the port stays open and the radio stays identified.
-    EXPECT_FALSE(rig.link.Link_Busy());
+    // Acknowledged: the port stays open and the radio stays identified.
+    EXPECT_EQ(rig.link.phase(), Phase::Adjusting);
     EXPECT_TRUE(rig.portOpen);
-    EXPECT_TRUE(rig.link.Hand_Done());
     EXPECT_TRUE(rig.link.watchdog().empty());
 
     rig.st.Mem_Data(Rec::Power_Adjust, 5) = 200;
@@ -415,6 +487,7 @@ TEST(LinkAdjust, IdentificationLoadsRecord255AndSendsTheAdjustFrame) {
     rig.apply(rig.link.leave());
     EXPECT_EQ(rig.sent.back(), Bytes{0x62});
     EXPECT_FALSE(rig.portOpen);
+    EXPECT_EQ(rig.link.phase(), Phase::Idle);
     EXPECT_EQ(rig.radio.leaves, 1);
 }
 
@@ -425,9 +498,9 @@ TEST(LinkAdjust, PowerValuesAfterAShiftedIdentificationComeFromTheReply) {
     rig.run(20);
     Bytes id = idAt(4, 'U', 17);  // values at 11..16, past the first 14 bytes
     rig.feed(Bytes(id.begin(), id.begin() + 15));
-    EXPECT_FALSE(rig.link.Hand_Done());
+    EXPECT_EQ(rig.link.phase(), Phase::Waking);
     rig.feed(Bytes(id.begin() + 15, id.end()));
-    ASSERT_TRUE(rig.link.Hand_Done());
+    ASSERT_EQ(rig.link.phase(), Phase::Moving);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(rig.st.Mem_Data(Rec::Power_Adjust, k), 10 * (k + 1));
 }
 
@@ -441,6 +514,7 @@ TEST(LinkAdjust, WatchdogEndsTheAdjustmentWithoutAnAnswer) {
     EXPECT_EQ(rig.closeWindow, 1);
     EXPECT_EQ(rig.sent.back(), Bytes{0x62});  // the port was open: the radio is told
     EXPECT_FALSE(rig.portOpen);
+    EXPECT_EQ(rig.link.phase(), Phase::Idle);
     EXPECT_TRUE(rig.messages.empty());
     EXPECT_TRUE(rig.failures.empty());
 }

@@ -15,6 +15,12 @@ Link_Driver::~Link_Driver() {
     if (m_port) m_port->close();
 }
 
+bool Link_Driver::start(Radio_Link::Direction d) {
+    m_portFailed = false;
+    run(m_link.start(d));
+    return !m_portFailed;
+}
+
 void Link_Driver::onReadyRead() {
     if (!m_port) return;
     QByteArray bytes = m_port->readAll();
@@ -34,9 +40,15 @@ void Link_Driver::run(const Link_Actions& actions) {
             m_port = makeLinkPort(m_st, this);
             connect(m_port.get(), &Link_Port::readyRead, this, &Link_Driver::onReadyRead);
             connect(m_port.get(), &Link_Port::lost, this, &Link_Driver::onLost, Qt::QueuedConnection);
-            run(m_link.portOpened(m_port->open()));
+            bool ok = m_port->open();
+            if (ok) m_st.Port_Error = false;
+            run(m_link.portOpened(ok));
             break;
         }
+        case Link_Action::Port_Failed:
+            m_st.Port_Error = true;
+            m_portFailed = true;
+            break;
         case Link_Action::Close_Port:
             if (m_port) m_port->close();
             break;

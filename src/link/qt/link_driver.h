@@ -1,6 +1,8 @@
 #pragma once
 // Runs a Radio_Link on a real port and real timers: the link windows and the
-// command-line tool both drive their exchange through one of these.
+// command-line tool both drive their exchange through one of these. It keeps
+// the working state's Port_Error: set when the link reports a port failure,
+// cleared when the port opens.
 
 #include <QObject>
 #include <QTimer>
@@ -18,7 +20,9 @@ public:
     explicit Link_Driver(Working_State& st, QObject* parent = nullptr);
     ~Link_Driver() override;
 
-    void start(Radio_Link::Direction d) { run(m_link.start(d)); }
+    // False when the port could not be opened: the port message has been
+    // given and nothing runs.
+    bool start(Radio_Link::Direction d);
     void sendAdjust() { run(m_link.sendAdjust()); }
     void watchdog() { run(m_link.watchdog()); }
     void leave() { run(m_link.leave()); }
@@ -42,6 +46,7 @@ private:
     Radio_Link m_link;
     std::unique_ptr<Link_Port> m_port;
     std::array<QTimer, 4> m_timers;  // Timer1..Timer3 (slot 0 unused)
+    bool m_portFailed = false;       // a Port_Failed action came since start()
 };
 
 }  // namespace rm7b

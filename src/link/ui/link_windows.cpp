@@ -93,8 +93,7 @@ void Link_Transfer_Window::startPressed() {
             return;
         }
     }
-    m_driver.start(m_dir);
-    if (m_ctx.state.Port_Error) return;  // the port message has been shown
+    if (!m_driver.start(m_dir)) return;  // the port message has been shown
     m_bar->setValue(0);
     m_status->setText(m_ctx.text(link_texts::Connecting));
 }
