@@ -9,6 +9,7 @@
 
 #include "shell/prompt.h"
 #include "shell/window_registry.h"
+#include "image/image_history.h"
 #include "image/texts.h"
 #include "image/working_state.h"
 
@@ -24,6 +25,15 @@ public:
 
     Working_State state;
     Window_Registry windows{*this};
+    // Every committed change of the image is one step of this history.
+    Image_History history{snapshotOf(state)};
+
+    // A window stored a change into the image: record it as one undoable step.
+    void committed() {
+        if (history.commit(snapshotOf(state))) historyChanged();
+    }
+    // Set by the main window: the Undo and Redo entries follow the history.
+    std::function<void()> historyChanged = [] {};
 
     bool zh() const { return state.Lang_Chinese; }
     // A catalogue text in the language in force.
