@@ -14,6 +14,7 @@ int cmdWrite(const Args& args);   // link_commands.cpp
 int cmdShow(const Args& args);    // file_commands.cpp
 int cmdExport(const Args& args);  // file_commands.cpp
 int cmdImport(const Args& args);  // file_commands.cpp
+int cmdNew(const Args& args);     // file_commands.cpp
 
 constexpr int Exit_Ok = 0;
 constexpr int Exit_Failed = 1;

@@ -47,4 +47,11 @@ void confirmModel(Working_State& st, int choice) {
     setField(st.Mem_Data, Opt::Uhf, st.Cur_Model != 0 ? 1 : 0);
 }
 
+Memory_Image startImage(int model) {
+    Working_State st;
+    Load_Defaults(st);
+    if (validChoice(model) != st.Cur_Model) confirmModel(st, model);
+    return st.Mem_Data;
+}
+
 }  // namespace rm7b
