@@ -76,8 +76,8 @@ inline constexpr Text_Row Name_Changed{"name_changed", "\"{1}\" 存为 \"{2}\"",
 inline constexpr Text_Row Unknown_Columns{"unknown_columns", "不认识的列已忽略：{1}", "unknown columns are ignored: {1}"};
 inline constexpr Text_Row No_Power_Column{"no_power_column", "没有 Power 列：每个信道都取高功率",
                                           "there is no Power column: every channel is taken as High power"};
-inline constexpr Text_Row Empty_Power{"empty_power", "空的 Power 单元格取高功率（{1} 行）",
-                                      "an empty Power cell is taken as High power ({1} rows)"};
+inline constexpr Text_Row Empty_Power{"empty_power", "空的 Power 单元格取高功率（共 {1} 个）",
+                                      "empty Power cells are taken as High power ({1} in all)"};
 
 // --- export ---------------------------------------------------------------------------
 inline constexpr Text_Row Decode_No_Tone{"decode_no_tone", "信道 {1}：解码值 {2} 不是亚音，按无亚音写出",
