@@ -146,8 +146,13 @@ int dcsCode(std::string_view digits) {
     if (digits.size() > 3) return 0;
     std::string t(digits);
     t.insert(0, 3 - t.size(), '0');
+    static const auto table = [] {
+        std::array<std::string, Dcs_Last + 1> d;
+        for (int i = Ctcss_Last + 1; i <= Dcs_Last; ++i) d[i] = dcsText(i);
+        return d;
+    }();
     for (int i = Ctcss_Last + 1; i <= Dcs_Last; ++i)
-        if (dcsText(i) == t) return i;
+        if (table[i] == t) return i;
     return 0;
 }
 
@@ -416,7 +421,8 @@ bool readCells(Row_Reader& r, bool byLocation, Row_Cells& c) {
         {"DTCS", Tone_Mode::Dtcs},     {"TSQL-R", Tone_Mode::Tsql_R}, {"DTCS-R", Tone_Mode::Dtcs_R},
         {"CROSS", Tone_Mode::Cross},
     };
-    auto m = std::find_if(std::begin(modes), std::end(modes), [&](const auto& p) { return p.first == upper(c.toneModeText); });
+    std::string toneMode = upper(c.toneModeText);
+    auto m = std::find_if(std::begin(modes), std::end(modes), [&](const auto& p) { return p.first == toneMode; });
     if (m == std::end(modes)) return r.fail("Tone", texts::Not_Tone_Mode, {c.toneModeText});
     c.toneMode = m->second;
 
