@@ -1,18 +1,17 @@
 // CSV import on arbitrary bytes. A refused text must leave the image as it
-// was; an accepted one changes channel records only, and exporting the
-// result and importing that again gives the same rows (names compared
-// without the blanks around them, which a typed name never keeps).
+// was; an accepted one changes the planned channel records only, and
+// exporting the result and importing that again gives the same rows, none
+// of them skipped or changed.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
-#include "channels/channel_record.h"
 #include "channels/channel_rules.h"
 #include "files/csv_channels.h"
 #include "image/band.h"
 #include "image/defaults.h"
-#include "image/numbers.h"
 
 using namespace rm7b;
 
@@ -25,21 +24,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     std::string_view csv(reinterpret_cast<const char*>(data), size);
     Memory_Image img = before;
-    Csv_Import r = importCsv(csv, img);
-    if (r.error) {
-        if (!(img == before)) std::abort();
+    Csv_Plan plan = planCsvImport(csv, img);
+    int written = applyCsvPlan(plan, img);
+    if (plan.refusal != Csv_Refusal::None) {
+        if (written || !(img == before) || (plan.error.has_value() != (plan.refusal == Csv_Refusal::Malformed))) std::abort();
         return 0;
     }
-    for (int rec = 0; rec < Record_Count; ++rec)
-        if ((rec < 1 || rec > 128) && img.record(rec) != before.record(rec)) std::abort();
-    Memory_Image again = img;
-    Csv_Import r2 = importCsv(exportCsv(img), again);
-    if (r2.error) std::abort();
-    for (int n = 1; n <= Channel_Count; ++n) {
-        Row_Texts a = fillRowTexts(img, n, false), b = fillRowTexts(again, n, false);
-        a[Col::Name] = Trim(a[Col::Name]);
-        b[Col::Name] = Trim(b[Col::Name]);
-        if (a != b) std::abort();
+    if (written != plan.imported || plan.imported + plan.skipped != static_cast<int>(plan.rows.size())) std::abort();
+    for (int rec = 0; rec < Record_Count; ++rec) {
+        bool planned = std::any_of(plan.rows.begin(), plan.rows.end(), [&](const Csv_Row_Plan& r) {
+            return r.outcome != Csv_Outcome::Skipped && r.channel == rec;
+        });
+        if (!planned && img.record(rec) != before.record(rec)) std::abort();
     }
+    Memory_Image again = img;
+    Csv_Plan plan2 = planCsvImport(exportCsv(img), again);
+    applyCsvPlan(plan2, again);
+    if (plan2.refusal != Csv_Refusal::None || plan2.skipped) std::abort();
+    for (const auto& row : plan2.rows)
+        if (row.outcome != Csv_Outcome::Imported) std::abort();
+    if (!(again == img)) std::abort();
     return 0;
 }

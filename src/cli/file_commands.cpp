@@ -1,5 +1,5 @@
-// show, export and import: the channel file as the channel table draws it,
-// and channels to and from CSV.
+// show, export, import and new: the channel file as the channel table draws
+// it, channels to and from CSV, and a fresh channel file.
 
 #include <algorithm>
 #include <fstream>
@@ -10,34 +10,48 @@
 #include "cli/commands.h"
 #include "files/chann_file.h"
 #include "files/csv_channels.h"
+#include "files/csv_texts.h"
+#include "settings/model_rules.h"
 
 namespace rm7b::cli {
 
 namespace {
 
-// The words of a command: positional arguments and "--name value" options.
+// The words of a command: positional arguments, "--name value" options and
+// "--name" flags.
 struct Parsed {
     std::vector<std::string> positional;
     std::map<std::string, std::string> options;
     std::string problem;  // set: a usage error
 };
 
-Parsed parse(const Args& args, std::initializer_list<const char*> known) {
+Parsed parse(const Args& args, std::initializer_list<const char*> known, std::initializer_list<const char*> flags = {}) {
     Parsed p;
+    auto among = [](std::initializer_list<const char*> list, const std::string& a) {
+        return std::any_of(list.begin(), list.end(), [&](const char* k) { return a == k; });
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.size() < 2 || a[0] != '-') {
             p.positional.push_back(a);
             continue;
         }
-        bool isKnown = std::any_of(known.begin(), known.end(), [&](const char* k) { return a == k; });
-        if (!isKnown) p.problem = "unknown option '" + a + "'";
-        else if (i + 1 >= args.size()) p.problem = "'" + a + "' needs a value";
+        bool isFlag = among(flags, a);
+        if (!isFlag && !among(known, a)) p.problem = "unknown option '" + a + "'";
+        else if (!isFlag && i + 1 >= args.size()) p.problem = "'" + a + "' needs a value";
         else if (p.options.count(a)) p.problem = "'" + a + "' is given twice";
-        else p.options[a] = args[++i];
+        else p.options[a] = isFlag ? "" : args[++i];
         if (!p.problem.empty()) break;
     }
     return p;
+}
+
+// --lang: English unless "zh"; false with a usage problem for anything else.
+bool language(Parsed& p, bool& zh) {
+    std::string lang = p.options.count("--lang") ? p.options["--lang"] : "en";
+    if (lang != "zh" && lang != "en") p.problem = "--lang is en or zh";
+    zh = lang == "zh";
+    return p.problem.empty();
 }
 
 int fail(const std::string& message) {
@@ -46,11 +60,11 @@ int fail(const std::string& message) {
 }
 
 // Reads a whole text file of modest size; false with a message otherwise.
-bool readText(const std::string& path, std::string& text, std::string& problem) {
+bool readText(const std::string& path, std::string& text, std::string& problem, bool zh) {
     std::ifstream in(path, std::ios::binary);
     std::error_code ec;
     if (!in || std::filesystem::is_directory(path, ec)) {
-        problem = "cannot open the file " + path;
+        problem = csv_texts::fillText(csv_texts::Cannot_Open.pick(zh), {path});
         return false;
     }
     constexpr std::size_t Max_Bytes = 16 << 20;  // 128 channels fit in a few KiB
@@ -58,7 +72,7 @@ bool readText(const std::string& path, std::string& text, std::string& problem) 
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > Max_Bytes) {
-        problem = "the file " + path + " is too large to be a channel list";
+        problem = csv_texts::fillText(csv_texts::Too_Large.pick(zh), {path});
         return false;
     }
     return true;
@@ -87,34 +101,78 @@ int cmdShow(const Args& args) {
 }
 
 int cmdExport(const Args& args) {
-    Parsed p = parse(args, {"-o"});
-    if (!p.problem.empty()) return usage(p.problem);
+    Parsed p = parse(args, {"-o", "--lang"});
+    bool zh = false;
+    if (!p.problem.empty() || !language(p, zh)) return usage(p.problem);
     if (p.positional.size() != 1 || !p.options.count("-o")) return usage("export takes a channel file and -o CSV");
 
     Memory_Image img;
-    if (File_Error e = loadChannFile(p.positional[0], img)) return fail(describe(e, false));
+    if (File_Error e = loadChannFile(p.positional[0], img)) return fail(describe(e, zh));
     std::vector<Csv_Note> notes;
     std::string csv = exportCsv(img, &notes);
-    if (File_Error e = writeFileAtomically(p.options["-o"], csv)) return fail(describe(e, false));
-    for (const auto& n : notes) std::cerr << "rm7b: warning: " << p.options["-o"] << " " << describe(n) << "\n";
+    if (File_Error e = writeFileAtomically(p.options["-o"], csv)) return fail(describe(e, zh));
+    for (const auto& n : notes)
+        std::cerr << "rm7b: " << csv_texts::Warning.pick(zh) << p.options["-o"] << " " << describe(n, zh) << "\n";
     return Exit_Ok;
 }
 
 int cmdImport(const Args& args) {
-    Parsed p = parse(args, {"-o"});
-    if (!p.problem.empty()) return usage(p.problem);
+    Parsed p = parse(args, {"-o", "--first", "--lang"}, {"--strict"});
+    bool zh = false;
+    if (!p.problem.empty() || !language(p, zh)) return usage(p.problem);
     if (p.positional.size() != 2 || !p.options.count("-o"))
         return usage("import takes a channel file, a CSV file and -o OUT");
+    Csv_Options options;
+    options.strict = p.options.count("--strict") > 0;
+    if (p.options.count("--first")) {
+        const std::string& f = p.options["--first"];
+        bool digits = !f.empty() && f.size() <= 3 && f.find_first_not_of("0123456789") == std::string::npos;
+        options.first = digits ? std::stoi(f) : 0;
+        if (options.first < 1 || options.first > Channel_Count) return usage("--first is a channel from 1 to 128");
+    }
     const std::string& csvPath = p.positional[1];
 
     Memory_Image img;
-    if (File_Error e = loadChannFile(p.positional[0], img)) return fail(describe(e, false));
+    if (File_Error e = loadChannFile(p.positional[0], img)) return fail(describe(e, zh));
     std::string csv, problem;
-    if (!readText(csvPath, csv, problem)) return fail(problem);
-    Csv_Import result = importCsv(csv, img);
-    if (result.error) return fail(csvPath + " " + describe(*result.error) + "; nothing was written");
-    for (const auto& w : result.warnings) std::cerr << "rm7b: warning: " << csvPath << " " << describe(w) << "\n";
-    if (File_Error e = saveChannFile(p.options["-o"], img)) return fail(describe(e, false));
+    if (!readText(csvPath, csv, problem, zh)) return fail(problem);
+
+    Csv_Plan plan = planCsvImport(csv, img, options);
+    auto say = [&](const Text_Row& kind, const Csv_Note& n, std::string_view tail = {}) {
+        std::cerr << "rm7b: " << kind.pick(zh) << csvPath << " " << describe(n, zh) << tail << "\n";
+    };
+    for (const auto& n : plan.notices) say(csv_texts::Notice, n);
+    for (const auto& row : plan.rows)
+        for (const auto& n : row.notes)
+            say(csv_texts::Warning, n, row.outcome == Csv_Outcome::Skipped ? csv_texts::Row_Skipped.pick(zh) : "");
+    int written = 0;
+    if (plan.error)
+        std::cerr << "rm7b: " << csvPath << " " << describe(*plan.error, zh) << csv_texts::Nothing_Written.pick(zh) << "\n";
+    else if (plan.refusal == Csv_Refusal::Strict)
+        std::cerr << "rm7b: " << csv_texts::Strict_Refused.pick(zh) << "\n";
+    else if (plan.refusal == Csv_Refusal::Nothing_Held)
+        std::cerr << "rm7b: " << csv_texts::None_Held.pick(zh) << "\n";
+    else
+        written = applyCsvPlan(plan, img);
+    if (written) {
+        if (File_Error e = saveChannFile(p.options["-o"], img)) {
+            fail(describe(e, zh));
+            written = 0;
+        }
+    }
+    std::cerr << csv_texts::fillText(csv_texts::Summary.pick(zh), {std::to_string(written), std::to_string(plan.skipped)})
+              << "\n";
+    return written ? Exit_Ok : Exit_Failed;
+}
+
+int cmdNew(const Args& args) {
+    Parsed p = parse(args, {"-o", "--model", "--lang"});
+    bool zh = false;
+    if (!p.problem.empty() || !language(p, zh)) return usage(p.problem);
+    if (!p.positional.empty() || !p.options.count("-o")) return usage("new takes -o FILE.chann");
+    std::string model = p.options.count("--model") ? p.options["--model"] : "uhf";
+    if (model != "uhf" && model != "vhf") return usage("--model is uhf or vhf");
+    if (File_Error e = saveChannFile(p.options["-o"], startImage(model == "uhf" ? 1 : 0))) return fail(describe(e, zh));
     return Exit_Ok;
 }
 

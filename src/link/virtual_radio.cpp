@@ -7,16 +7,28 @@
 #include "image/record_map.h"
 #include "image/working_state.h"
 #include "link/radio_link.h"
+#include "settings/model_rules.h"
 
 namespace rm7b {
 
-Virtual_Radio::Virtual_Radio(int m) : model(m) {
-    Working_State st;
-    st.Cur_Model = 1;
-    Load_Defaults(st);
-    if (m == 0) encodeBand(st.Mem_Data, {Model_List()[0].low, Model_List()[0].high});
-    for (int r = 0; r < Memory_Size / Record_Size; ++r)
-        std::copy_n(st.Mem_Data.record(r).begin(), Record_Size, memory.begin() + r * Record_Size);
+namespace {
+// The program's start image of a model as the radio's memory.
+std::array<std::uint8_t, Virtual_Radio::Memory_Size> startMemory(int model) {
+    Memory_Image img = startImage(model);
+    std::array<std::uint8_t, Virtual_Radio::Memory_Size> memory{};
+    for (int r = 0; r < Virtual_Radio::Memory_Size / Record_Size; ++r)
+        std::copy_n(img.record(r).begin(), Record_Size, memory.begin() + r * Record_Size);
+    return memory;
+}
+}  // namespace
+
+Virtual_Radio::Virtual_Radio(int m) : model(m), memory(startMemory(m)) {}
+
+void Virtual_Radio::becomeModel(int m) {
+    if (m == model) return;
+    if (!m_parked) m_parked = startMemory(m);
+    std::swap(memory, *m_parked);
+    model = m;
 }
 
 std::vector<std::uint8_t> Virtual_Radio::identification() const {

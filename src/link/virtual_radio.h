@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,9 +28,14 @@ public:
         int badStoreBlock = -1;   // block n is acknowledged but stored wrongly, every byte inverted (-1 never)
     };
 
-    // A radio of model 0 (VHF) or 1 (UHF) holding the program's start-up
-    // image (records 0..255) with that model's band.
+    // A radio of model 0 (VHF) or 1 (UHF) holding the program's start image
+    // of that model (records 0..255; startImage).
     explicit Virtual_Radio(int model = 1);
+
+    // The radio on the line becomes one of model m: the memory of the other
+    // model's radio is put aside and that of model m comes back (its start
+    // image the first time), so each keeps what was written to it.
+    void becomeModel(int m);
 
     // Bytes from the computer; returns the radio's answer (possibly none).
     std::vector<std::uint8_t> receive(std::span<const std::uint8_t> bytes);
@@ -58,6 +64,7 @@ private:
 
     bool m_programming = false;
     std::vector<std::uint8_t> m_buf;
+    std::optional<std::array<std::uint8_t, Memory_Size>> m_parked;  // the other model's memory
     std::uint32_t m_noiseSeed = 12345;
 };
 

@@ -1,5 +1,7 @@
 #include "settings/model_rules.h"
 
+#include "image/defaults.h"
+
 #include "image/band.h"
 #include "image/numbers.h"
 #include "image/record_map.h"
@@ -46,6 +48,13 @@ void confirmModel(Working_State& st, int choice) {
     Write_Band(st);
     writeBcd(st.Mem_Data, Rec::Vfo, Vfo::Rx, Freq_To_Bcd(numberText(st.Band_Low) + ".625"));
     setField(st.Mem_Data, Opt::Uhf, st.Cur_Model != 0 ? 1 : 0);
+}
+
+Memory_Image startImage(int model) {
+    Working_State st;
+    Load_Defaults(st);
+    if (validChoice(model) != st.Cur_Model) confirmModel(st, model);
+    return st.Mem_Data;
 }
 
 }  // namespace rm7b

@@ -29,4 +29,9 @@ Model_Labels openingLabels(Working_State& st);
 // becomes the lower limit + 0.625 MHz and the UHF bit follows the model.
 void confirmModel(Working_State& st, int choice);
 
+// The image a fresh start holds for model 0 (VHF) or 1 (UHF): the start-up
+// defaults, for VHF then switched to that model as confirming it in the model
+// dialog does (band 136..174 MHz, VFO 136.625 MHz, the UHF bit cleared).
+Memory_Image startImage(int model);
+
 }  // namespace rm7b

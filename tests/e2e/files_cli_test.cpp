@@ -8,11 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "channels/channel_record.h"
 #include "channels/channel_rules.h"
 #include "files/chann_file.h"
-#include "image/numbers.h"
 #include "support/test_files.h"
+#include "image/numbers.h"
+#include "channels/channel_record.h"
+#include "settings/model_rules.h"
 
 using namespace rm7b;
 using rm7b::test::readAll;
@@ -102,6 +103,17 @@ TEST_F(Cli, ExitStatuses) {
         {"import " + fx + " " + at("a.csv"), 2, "usage:"},
         {"import " + at("damaged.chann") + " " + at("a.csv") + " -o " + at("out.chann"), 1, "is not a whole number"},
         {"import " + fx + " " + at("missing.csv") + " -o " + at("out.chann"), 1, "cannot open the file"},
+        {"import " + fx + " " + at("a.csv") + " --first 0 -o " + at("out.chann"), 2, "--first is a channel from 1 to 128"},
+        {"import " + fx + " " + at("a.csv") + " --first 129 -o " + at("out.chann"), 2, "--first is a channel"},
+        {"import " + fx + " " + at("a.csv") + " --first x -o " + at("out.chann"), 2, "--first is a channel"},
+        {"import " + fx + " " + at("a.csv") + " --lang fr -o " + at("out.chann"), 2, "--lang is en or zh"},
+        {"import " + fx + " " + at("a.csv") + " --strict --strict -o " + at("out.chann"), 2, "given twice"},
+        {"import " + fx + " " + at("a.csv") + " -o " + at("out.chann"), 1,
+         "no row of the file can be held by the radio, nothing was written\n0 imported, 0 skipped\n"},
+        {"new", 2, "usage:"},
+        {"new -o " + at("x.chann") + " --model hf", 2, "--model is uhf or vhf"},
+        {"new " + at("x.chann"), 2, "usage:"},
+        {"new -o " + at("no/such/dir/x.chann"), 1, "Cannot write the file"},
         {"frobnicate", 2, "unknown command"},
     };
     for (const auto& c : cases) {
@@ -112,6 +124,7 @@ TEST_F(Cli, ExitStatuses) {
     }
     EXPECT_FALSE(fs::exists(dir / "out.chann"));
     EXPECT_FALSE(fs::exists(dir / "x.csv"));
+    EXPECT_FALSE(fs::exists(dir / "x.chann"));
 }
 
 TEST_F(Cli, ExportThenImportGivesIdenticalChannels) {
@@ -137,7 +150,7 @@ TEST_F(Cli, ExportThenImportGivesIdenticalChannels) {
 
     Ran im = rm7b("import " + at("base.chann") + " " + at("ch.csv") + " -o " + at("out.chann"));
     ASSERT_EQ(im.status, 0) << im.err;
-    EXPECT_EQ(im.err, "");
+    EXPECT_EQ(im.err, "7 imported, 0 skipped\n");
     Memory_Image source, out;
     ASSERT_FALSE(loadChannFile(Fixture, source));
     ASSERT_FALSE(loadChannFile(dir / "out.chann", out));
@@ -159,34 +172,100 @@ TEST_F(Cli, ExportThenImportGivesIdenticalChannels) {
     EXPECT_EQ(again, csv);
 }
 
-TEST_F(Cli, ARowThatCannotBeTakenRefusesTheImportWithItsLine) {
-    const std::string ok = "1,A,400.1,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n";
+TEST_F(Cli, AMalformedFileRefusesTheImportWithItsLineAndColumn) {
+    const std::string ok = "1,A,400.1,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W,,,,,\n";
     const std::pair<std::string, std::string> cases[] = {
-        {"2,B,145.5,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n",
-         "line 3, Frequency: receive frequency 145.500000 is outside the working range 400 to 470 MHz"},
-        {"2,B,401,+,70,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n", "line 3, Offset: transmit frequency"},
-        {"2,B,401,,0,Tone,88.7,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n",
-         "line 3, rToneFreq: \"88.7\" is not a CTCSS tone"},
         {"2,B,401,,0,Tone2,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n", "line 3, Tone: \"Tone2\""},
-        {"129,B,401,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n", "line 3, Location: \"129\""},
+        {"x,B,401,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n", "line 3, Location: \"x\""},
+        {"1,B,401,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n",
+         "line 3, Location: channel 1 is already given on line 2"},
         {"2,B,4x1,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n", "line 3, Frequency: \"4x1\""},
-        {"2,B,401,,0\n", "line 3, Tone: the column is missing"},
+        {"2,B,401,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,Max,,,,,\n", "line 3, Power: \"Max\""},
+        {"2,B,401,+,,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,\n", "line 3, Offset: the cell is empty"},
     };
     for (const auto& [bad, message] : cases) {
         writeAll(dir / "ch.csv", std::string(Header) + ok + bad);
         Ran r = rm7b("import " + Fixture.string() + " " + at("ch.csv") + " -o " + at("out.chann"));
         EXPECT_EQ(r.status, 1) << bad;
         EXPECT_EQ(r.err.rfind("rm7b: " + at("ch.csv") + " " + message, 0), 0u) << r.err;
-        EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("; nothing was written\n0 imported, 0 skipped\n"), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir / "out.chann")) << bad;
     }
+}
+
+TEST_F(Cli, RowsTheRadioCannotHoldAreSkippedAndTheRestImported) {
+    writeAll(dir / "ch.csv", std::string(Header) +
+                                 "0,ZERO,401,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W,,,,,\n"
+                                 "1,A,400.1,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W,,,,,\n"
+                                 "2,B,145.5,,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W,,,,,\n"
+                                 "3,Cab,402,off,0,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,2W,,,,,\n");
+    const std::string csv = at("ch.csv");
+    Ran r = rm7b("import " + Fixture.string() + " " + csv + " -o " + at("out.chann"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err,
+              "rm7b: warning: " + csv + " line 2, Location: channel 0 is outside 1 to 128; the row is skipped\n"
+              "rm7b: warning: " + csv + " line 4, Frequency: receive frequency 145.500000 is outside the working range "
+              "400 to 470 MHz; the row is skipped\n"
+              "rm7b: warning: " + csv + " line 5, Duplex: \"off\" is stored as simplex: the radio cannot forbid "
+              "transmitting on a channel\n"
+              "rm7b: warning: " + csv + " line 5, Name: \"Cab\" is stored as \"CAB\"\n"
+              "2 imported, 2 skipped\n");
+    Ran shown = rm7b("show " + at("out.chann") + " --lang en");
+    EXPECT_NE(shown.out.find("1\t400.10000\t400.10000\tOFF\tOFF\tHigh\tWide\tA\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("2\t439.50000\t434.50000\t"), std::string::npos) << "kept from the base: " << shown.out;
+    EXPECT_NE(shown.out.find("3\t402.00000\t402.00000\tOFF\tOFF\tLow\tWide\tCAB\n"), std::string::npos) << shown.out;
+
+    // The same in Chinese.
+    Ran zh = rm7b("import " + Fixture.string() + " " + csv + " --lang zh -o " + at("zh.chann"));
+    EXPECT_EQ(zh.status, 0) << zh.err;
+    EXPECT_EQ(zh.err.substr(0, zh.err.find('\n') + 1),
+              "rm7b: 警告：" + csv + " 第 2 行，Location：信道 0 不在 1 到 128 之间；此行已跳过\n");
+    EXPECT_EQ(zh.err.substr(zh.err.rfind('\n', zh.err.size() - 2) + 1), "已导入 2 个，跳过 2 个\n");
+
+    // --strict: any skipped row refuses the import.
+    Ran strict = rm7b("import " + Fixture.string() + " " + csv + " --strict -o " + at("strict.chann"));
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_NE(strict.err.find("rm7b: --strict: a row was skipped, nothing was written\n0 imported, 2 skipped\n"),
+              std::string::npos)
+        << strict.err;
+    EXPECT_FALSE(fs::exists(dir / "strict.chann"));
+
+    // --first: placed one after another from channel 127, in file order.
+    Ran first = rm7b("import " + Fixture.string() + " " + csv + " --first 127 -o " + at("first.chann"));
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.err.find("line 5: no channel is left after channel 128; the row is skipped\n2 imported, 2 skipped\n"),
+              std::string::npos)
+        << first.err;
+    shown = rm7b("show " + at("first.chann") + " --lang en");
+    EXPECT_NE(shown.out.find("127\t401.00000\t401.00000\tOFF\tOFF\tHigh\tWide\tZERO\n"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("128\t400.10000\t"), std::string::npos) << shown.out;
 }
 
 TEST_F(Cli, NameChangesAreWarnedAndTheImportGoesOn) {
     writeAll(dir / "ch.csv", std::string(Header) + "4,Kanal1,401,,0,,88.5,88.5,023,NN,023,Tone->Tone,NFM,5.00,,Low,,,,,\n");
     Ran r = rm7b("import " + Fixture.string() + " " + at("ch.csv") + " -o " + at("out.chann"));
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "rm7b: warning: " + at("ch.csv") + " line 2, Name: \"Kanal1\" is stored as \"KANAL\"\n");
+    EXPECT_EQ(r.err, "rm7b: warning: " + at("ch.csv") + " line 2, Name: \"Kanal1\" is stored as \"KANAL\"\n"
+                     "1 imported, 0 skipped\n");
     Ran shown = rm7b("show " + at("out.chann") + " --lang en");
     EXPECT_NE(shown.out.find("4\t401.00000\t401.00000\tOFF\tOFF\tLow\tNarrow\tKANAL\n"), std::string::npos) << shown.out;
+}
+
+TEST_F(Cli, NewWritesTheStartImageOfEitherModel) {
+    for (auto [words, model] : {std::pair{"", 1}, std::pair{" --model uhf", 1}, std::pair{" --model vhf", 0}}) {
+        Ran r = rm7b(std::string("new") + words + " -o " + at("fresh.chann"));
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err + r.out, "");
+        EXPECT_EQ(readAll(dir / "fresh.chann"), channFileText(startImage(model))) << words;
+    }
+    // A VHF list goes onto it; the same list is out of range on a UHF image.
+    writeAll(dir / "ch.csv", "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq\n1,CALL,146.52,,,,\n"
+                             "2,RPT,145.23,-,0.6,Tone,103.5\n");
+    Ran vhf = rm7b("import " + at("fresh.chann") + " " + at("ch.csv") + " -o " + at("vhf.chann"));
+    EXPECT_EQ(vhf.status, 0) << vhf.err;
+    EXPECT_EQ(vhf.err, "rm7b: notice: " + at("ch.csv") +
+                           " line 1: there is no Power column: every channel is taken as High power\n2 imported, 0 skipped\n");
+    ASSERT_EQ(rm7b("new -o " + at("uhf.chann")).status, 0);
+    EXPECT_EQ(rm7b("import " + at("uhf.chann") + " " + at("ch.csv") + " -o " + at("out.chann")).status, 1);
+    EXPECT_FALSE(fs::exists(dir / "out.chann"));
 }

@@ -19,6 +19,7 @@
 #include "link/link_texts.h"
 #include "link/qt/link_driver.h"
 #include "link/write_prep.h"
+#include "settings/model_rules.h"
 
 using namespace rm7b;
 
@@ -203,4 +204,9 @@ TEST_F(LinkSerial, ExitStatuses) {
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << c.args.join(' ').toStdString() << "\n"
                                                                   << run.err.toStdString();
     }
+    // The VHF simulator holds what a fresh VHF image holds; the read (the last
+    // one above) brought it.
+    Memory_Image read, vhfStart = startImage(0);
+    ASSERT_FALSE(loadChannFile(file("o.chann"), read));
+    for (int r = 0; r <= Rec::Read_Last; ++r) EXPECT_EQ(read.record(r), vhfStart.record(r)) << "record " << r;
 }

@@ -14,6 +14,7 @@
 #include "link/port_order.h"
 #include "link/radio_link.h"
 #include "link/virtual_radio.h"
+#include "settings/model_rules.h"
 #include "link/write_prep.h"
 
 using namespace rm7b;
@@ -129,6 +130,29 @@ Bytes idAt(int offset, char letter, std::size_t size = 14) {
 Bytes radioMemoryRecord(const Virtual_Radio& r, int rec) { return Bytes(r.memory.begin() + rec * 16, r.memory.begin() + rec * 16 + 16); }
 
 }  // namespace
+
+TEST(VirtualRadio, HoldsTheStartImageOfItsModelAndKeepsEachModelsMemory) {
+    for (int model : {0, 1}) {
+        Virtual_Radio radio(model);
+        Memory_Image want = startImage(model);
+        for (int r = 0; r < 256; ++r) EXPECT_EQ(radioMemoryRecord(radio, r), Bytes(want.record(r).begin(), want.record(r).end())) << r;
+        EXPECT_EQ(radio.identification()[5], model ? 'U' : 'V');
+    }
+    // The program's line follows the model chosen: a radio of that model, and
+    // coming back finds what was written to the first one.
+    Virtual_Radio radio(1);
+    radio.memory[16] = 0x42;
+    radio.becomeModel(0);
+    EXPECT_EQ(radio.model, 0);
+    EXPECT_EQ(radio.memory[Rec::Band * 16 + 1], 0x13);  // 136 MHz
+    EXPECT_EQ(radio.memory[16], Erased);
+    radio.becomeModel(0);
+    radio.memory[32] = 0x24;
+    radio.becomeModel(1);
+    EXPECT_EQ(radio.memory[16], 0x42);
+    radio.becomeModel(0);
+    EXPECT_EQ(radio.memory[32], 0x24);
+}
 
 TEST(LinkAddress, BlockNumberToAddressBytes) {
     struct Case { int block; std::uint8_t hi, lo; };

@@ -565,5 +565,21 @@ TEST(SettingsModel, BandLabels) {
     EXPECT_EQ(l.sub, " VHF 136 --  174 MHZ");
 }
 
+TEST(SettingsModel, StartImagesAreTheDefaultsAndForVhfTheModelWindowsSwitch) {
+    EXPECT_EQ(startImage(1), started().Mem_Data);
+    Working_State st = started();
+    st.Mem_Data(Rec::Option, 14) |= 0x10;  // what the window's check box does is not part of it
+    Memory_Image vhf = startImage(0), uhf = startImage(1);
+    const int band[4] = {0x60, 0x13, 0x40, 0x17};  // 136..174 MHz
+    for (int b = 0; b < 4; ++b) EXPECT_EQ(vhf(Rec::Band, b), band[b]) << b;
+    EXPECT_EQ(Bcd_To_Freq(readBcd(vhf, Rec::Vfo, Vfo::Rx)), "136.62500");
+    EXPECT_EQ(getField(vhf, Opt::Uhf), 0);
+    // Nothing else differs from the UHF start image.
+    for (int b = 0; b < 4; ++b) vhf(Rec::Band, b) = uhf(Rec::Band, b);
+    writeBcd(vhf, Rec::Vfo, Vfo::Rx, readBcd(uhf, Rec::Vfo, Vfo::Rx));
+    setField(vhf, Opt::Uhf, 1);
+    EXPECT_EQ(vhf, uhf);
+}
+
 }  // namespace
 }  // namespace rm7b

@@ -45,7 +45,7 @@ QString portDevice(const Working_State& st);
 struct Virtual_Line {
     std::unique_ptr<Virtual_Radio> radio;
     bool paced = true;
-    bool followModel = true;  // the radio answers with the band selected in the program
+    bool followModel = true;  // the radio on the line is of the model selected in the program (becomeModel)
     const Link_Port* holder = nullptr;  // like a COM port, one window at a time may open it
 };
 Virtual_Line& virtualLine();

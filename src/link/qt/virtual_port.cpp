@@ -27,7 +27,7 @@ bool Virtual_Link_Port::open() {
     auto& line = virtualLine();
     if (line.radio->unplugged || (line.holder && line.holder != this)) return false;
     line.holder = this;
-    if (line.followModel) line.radio->model = m_st.Cur_Model;
+    if (line.followModel) line.radio->becomeModel(m_st.Cur_Model);
     m_open = true;
     m_rx.clear();
     return true;
