@@ -20,46 +20,12 @@
 #include "link/qt/link_driver.h"
 #include "link/write_prep.h"
 #include "settings/model_rules.h"
+#include "support/sim_process.h"
 
 using namespace rm7b;
+using namespace rm7b::test;
 
 namespace {
-
-const QString Bin = QStringLiteral(RM7B_BIN_DIR);
-
-QCoreApplication& app() {
-    static int argc = 1;
-    static char name[] = "link_serial_test";
-    static char* argv[] = {name, nullptr};
-    static auto* a = new QCoreApplication(argc, argv);
-    return *a;
-}
-
-// The simulator, started with `args`, serving on the device it printed.
-struct Sim {
-    QProcess proc;
-    QString device;
-    explicit Sim(QStringList args) {
-        proc.start(Bin + "/rm7b-radio-sim", args);
-        if (proc.waitForStarted(30000) && proc.waitForReadyRead(30000)) device = QString::fromUtf8(proc.readLine()).trimmed();
-    }
-    ~Sim() {
-        proc.terminate();
-        if (!proc.waitForFinished(10000)) proc.kill();
-    }
-};
-
-struct Run {
-    int status = -1;
-    QString err;
-};
-
-Run runTool(const QStringList& args) {
-    QProcess p;
-    p.start(Bin + "/rm7b", args);
-    p.waitForFinished(120000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
-}
 
 // A memory whose every byte says where it is.
 Memory_Image patterned() {
@@ -69,22 +35,11 @@ Memory_Image patterned() {
     return img;
 }
 
-// A valid image to write: the start-up image with two channels.
-Memory_Image writable() {
-    Working_State st;
-    Load_Defaults(st);
-    for (int n : {2, 5}) {
-        writeBcd(st.Mem_Data, n, Chan::Rx, Freq_To_Bcd(n == 2 ? "433.025" : "446.00625"));
-        writeBcd(st.Mem_Data, n, Chan::Offset, Freq_To_Bcd("0"));
-        st.Mem_Data(n, Chan::Flags) = Chan::Default_Flags;
-    }
-    return st.Mem_Data;
-}
 
 class LinkSerial : public ::testing::Test {
 protected:
     void SetUp() override {
-        app();
+        coreApp();
         ASSERT_TRUE(dir.isValid());
     }
     std::string file(const char* name) const { return dir.filePath(name).toStdString(); }
@@ -112,7 +67,7 @@ TEST_F(LinkSerial, ReadGivesTheSimulatorsMemory) {
 }
 
 TEST_F(LinkSerial, WriteSendsThePreparedImage) {
-    auto image = writable();
+    auto image = writableImage({2, 5});
     ASSERT_FALSE(saveChannFile(file("in.chann"), image));
     auto radio = patterned();
     ASSERT_FALSE(saveChannFile(file("radio.chann"), radio));
@@ -141,7 +96,7 @@ TEST_F(LinkSerial, PulledCableEndsTheWriteAtOnce) {
     Sim sim({"--unpaced", "--fault", "unplug=100"});
     Working_State st;
     Load_Defaults(st);
-    st.Mem_Data = writable();
+    st.Mem_Data = writableImage({2, 5});
     st.Port_Device = sim.device.toStdString();
     auto before = st.Mem_Data;
 
@@ -170,8 +125,8 @@ TEST_F(LinkSerial, PulledCableEndsTheWriteAtOnce) {
 }
 
 TEST_F(LinkSerial, ExitStatuses) {
-    ASSERT_FALSE(saveChannFile(file("in.chann"), writable()));
-    auto outOfRange = writable();
+    ASSERT_FALSE(saveChannFile(file("in.chann"), writableImage({2, 5})));
+    auto outOfRange = writableImage({2, 5});
     writeBcd(outOfRange, 12, Chan::Rx, Freq_To_Bcd("480"));
     ASSERT_FALSE(saveChannFile(file("bad.chann"), outOfRange));
     Sim uhf({"--unpaced"});

@@ -15,77 +15,29 @@
 #include "image/defaults.h"
 #include "image/record_map.h"
 #include "link/write_prep.h"
+#include "support/sim_process.h"
 
 using namespace rm7b;
+using namespace rm7b::test;
 
 namespace {
 
-const QString Bin = QStringLiteral(RM7B_BIN_DIR);
-
-QCoreApplication& app() {
-    static int argc = 1;
-    static char name[] = "link_verify_backup_test";
-    static char* argv[] = {name, nullptr};
-    static auto* a = new QCoreApplication(argc, argv);
-    return *a;
-}
-
-// The simulator, started with `args`, serving on the device it printed.
-struct Sim {
-    QProcess proc;
-    QString device;
-    explicit Sim(QStringList args) {
-        proc.start(Bin + "/rm7b-radio-sim", args);
-        if (proc.waitForStarted(30000) && proc.waitForReadyRead(30000)) device = QString::fromUtf8(proc.readLine()).trimmed();
-    }
-    // Stops it and returns what it said on leaving.
-    QString stop() {
-        proc.terminate();
-        if (!proc.waitForFinished(10000)) proc.kill();
-        return QString::fromUtf8(proc.readAllStandardError());
-    }
-    ~Sim() {
-        if (proc.state() != QProcess::NotRunning) stop();
-    }
-};
-
-struct Ran {
-    int status = -1;
-    QString out, err;
-};
-
-// A valid image to write: the start-up image with channels 2, 5 and 37.
-Memory_Image writable() {
-    Working_State st;
-    Load_Defaults(st);
-    for (int n : {2, 5, 37}) {
-        writeBcd(st.Mem_Data, n, Chan::Rx, Freq_To_Bcd(n == 2 ? "433.025" : "446.00625"));
-        writeBcd(st.Mem_Data, n, Chan::Offset, Freq_To_Bcd("0"));
-        st.Mem_Data(n, Chan::Flags) = Chan::Default_Flags;
-    }
-    return st.Mem_Data;
-}
 
 class VerifyBackup : public ::testing::Test {
 protected:
     void SetUp() override {
-        app();
+        coreApp();
         ASSERT_TRUE(dir.isValid());
         backups = dir.filePath("backups");
-        ASSERT_FALSE(saveChannFile(file("in.chann"), writable()));
+        ASSERT_FALSE(saveChannFile(file("in.chann"), writableImage({2, 5, 37})));
     }
     std::string file(const char* name) const { return dir.filePath(name).toStdString(); }
     QString path(const char* name) const { return dir.filePath(name); }
 
     Ran rm7b(const QStringList& args, const QString& backupDir = {}) {
-        QProcess p;
         auto env = QProcessEnvironment::systemEnvironment();
         env.insert("RM7B_BACKUP_DIR", backupDir.isEmpty() ? backups : backupDir);
-        p.setProcessEnvironment(env);
-        p.start(Bin + "/rm7b", args);
-        p.waitForFinished(180000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return runTool(args, env);
     }
     QStringList backupFiles() const { return QDir(backups).entryList({"*.chann"}, QDir::Files, QDir::Name); }
 
@@ -150,7 +102,7 @@ TEST_F(VerifyBackup, ReadAndWriteKeepBackupsThatAreListed) {
     ASSERT_FALSE(loadChannFile(QDir(backups).filePath(QString::fromStdString(backupFileName(*readName))).toStdString(),
                                readBackup));
     EXPECT_EQ(readBackup, readFile);
-    auto sent = writable();
+    auto sent = writableImage({2, 5, 37});
     ASSERT_FALSE(prepareWrite(sent));
     ASSERT_FALSE(loadChannFile(QDir(backups).filePath(QString::fromStdString(backupFileName(*writeName))).toStdString(),
                                writeBackupImage));
