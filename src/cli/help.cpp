@@ -4,6 +4,7 @@
 
 #include "cli/help.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "image/locale_lang.h"
@@ -96,6 +97,13 @@ constexpr Text_Row Tool_Tail{
     "Exit status: 0 done, 1 a refusal or a failed transfer, 2 a usage error.\n"
     "rm7b COMMAND --help shows one command's help; see also man rm7b.\n"};
 
+// The first sentence of a command's text, for the list of commands.
+std::string_view firstSentence(std::string_view text) {
+    std::size_t end = std::min({text.find(". "), text.find(".\n"), text.find("\xe3\x80\x82")});  // 。
+    if (end == std::string_view::npos) return text.substr(0, text.find('\n'));
+    return text.substr(0, end + (text[end] == '.' ? 1 : 3));
+}
+
 void synopses(std::ostream& out) {
     out << "usage:\n";
     for (const auto& c : Commands) out << "  rm7b " << c.name << " " << c.synopsis << "\n";
@@ -129,9 +137,7 @@ void printHelp(bool zh) {
     synopses(std::cout);
     std::cout << "\n";
     for (const auto& c : Commands) {
-        std::string_view about = c.about.pick(zh);
-        std::cout << "  " << c.name << std::string(10 - c.name.size(), ' ') << about.substr(0, about.find('\n'))
-                  << "\n";
+        std::cout << "  " << c.name << std::string(10 - c.name.size(), ' ') << firstSentence(c.about.pick(zh)) << "\n";
     }
     std::cout << "\n" << Common_Options.pick(zh) << "\n" << Tool_Tail.pick(zh) << std::flush;
 }

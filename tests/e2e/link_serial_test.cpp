@@ -56,6 +56,12 @@ struct Run {
 
 Run runTool(const QStringList& args) {
     QProcess p;
+    // English unless --lang says: the tool follows the locale.
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.remove("LC_ALL");
+    env.remove("LC_MESSAGES");
+    env.insert("LANG", "C.UTF-8");
+    p.setProcessEnvironment(env);
     p.start(Bin + "/rm7b", args);
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardError())};
