@@ -3,13 +3,23 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QVBoxLayout>
 
 #include "app/main_texts.h"
 #include "shell/app_context.h"
 #include "shell/captions.h"
+#include "image/version.h"
 
 namespace rm7b {
+
+namespace {
+// "rm7b-cps 1.2", "Qt 6.4.2" and the platform, one a line.
+QString systemInformation() {
+    return QString("rm7b-cps %1\nQt %2\n%3 (%4)")
+        .arg(Program_Version, qVersion(), QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
+}
+}  // namespace
 
 About_Window::About_Window(App_Context& ctx) : Child_Window(ctx, Window_Id::About) {
     auto* v = new QVBoxLayout(this);
@@ -22,9 +32,10 @@ About_Window::About_Window(App_Context& ctx) : Child_Window(ctx, Window_Id::Abou
     auto* buttons = buttonRow(this, {"Command_ok", "Command_sysinfo"});
     v->addLayout(buttons);
     connect(findChild<QPushButton*>("Command_ok"), &QPushButton::clicked, this, &Child_Window::closeWindow);
-    // There is no system information program to start here.
+    // No system information program to start here: the button tells what a
+    // report of a fault needs, the program's version, Qt's and the platform.
     connect(findChild<QPushButton*>("Command_sysinfo"), &QPushButton::clicked, this,
-            [this] { m_ctx.warn(main_texts::No_System_Info, Title::Prompt, this); });
+            [this] { m_ctx.warnText(systemInformation(), Title::Prompt, this); });
 }
 
 void About_Window::load() {

@@ -1,6 +1,7 @@
 #pragma once
 // Texts of the main window and the About window, and the status panel texts.
 
+#include <algorithm>
 #include <string>
 
 #include "image/band.h"
@@ -51,16 +52,23 @@ constexpr int Panel_Percent[8] = {5, 15, 6, 8, 10, 5, 16, 35};
 // Panel 7 at start-up: " 400-- 500 MHZ". The model dialog writes it with one
 // more blank in front ("  136-- 174 MHZ").
 inline std::string bandPanelText(int low, int high) { return numberText(low) + "--" + numberText(high) + " MHZ"; }
-// Panel 3: "COM1", or the device the user chose instead of the eight.
-// Panel 3: "COM1", or the chosen device's name ("ttyUSB0" for
-// /dev/ttyUSB0; the panel is narrow), or the virtual radio.
+// Panel 3: "COM1", or the chosen device's name as the system calls it (the
+// panel is narrow): "ttyUSB0" for /dev/ttyUSB0, "pts/1" for /dev/pts/1, the
+// last part of a deeper or other path ("usb-FTDI_..." of /dev/serial/by-id/),
+// or the virtual radio.
 constexpr Text_Row Virtual_Radio_Panel{"panel3", "虚拟电台", "virtual"};
 inline std::string portPanelText(const Working_State& st) {
     if (st.Port_Device.empty()) return "COM" + trimmedNumberText(st.Comm_Port);
     if (st.Port_Device == Virtual_Port) return std::string(Virtual_Radio_Panel.pick(st.Lang_Chinese));
-    auto slash = st.Port_Device.find_last_of('/');
-    return slash == std::string::npos || slash + 1 == st.Port_Device.size() ? st.Port_Device
-                                                                             : st.Port_Device.substr(slash + 1);
+    std::string path = st.Port_Device;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    constexpr std::string_view Dev = "/dev/";
+    if (path.size() > Dev.size() && path.compare(0, Dev.size(), Dev) == 0) {
+        std::string name = path.substr(Dev.size());
+        if (std::count(name.begin(), name.end(), '/') <= 1) return name;
+    }
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos || slash + 1 == path.size() ? path : path.substr(slash + 1);
 }
 
 // The About window.
@@ -76,6 +84,17 @@ constexpr Text_Row About[] = {
     {"Command_ok", "确定", "Confirm"},
     {"Command_sysinfo", "系统信息(&S)...", "System Information(&S)..."},
 };
+// Tool tips of the tool bar's buttons, by button key: the caption of the
+// command each one runs.
+constexpr Text_Row Toolbar_Tips[] = {
+    {"open", "打开", "Open"},
+    {"save", "保存", "Save"},
+    {"edit_chann", "信道信息", "Channel Information"},
+    {"read", "从对讲机读取数据", "Read from radio"},
+    {"write", "向对讲机写入数据", "Write to radio"},
+    {"Exit", "退出", "Exit"},
+};
+
 // Shown in both languages when the system information program is not there.
 constexpr Text_Row No_System_Info{"sysinfo", "此时系统信息不可用", "此时系统信息不可用"};
 

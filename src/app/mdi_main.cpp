@@ -53,6 +53,9 @@ MDImain::MDImain(App_Context& ctx) : m_ctx(ctx), m_area(new QMdiArea(this)) {
     // A window that closes hands over to the one used before it, not to the oldest.
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_area);
+    // A child window reaching beyond the area stays reachable.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildMenus();
     buildToolbar();
     buildStatusBar();
@@ -122,11 +125,11 @@ void MDImain::buildToolbar() {
         a->setObjectName(QString("Toolbar_") + key);
         a->setData(QString(key));
         bar->addAction(a);
-        // No caption and no tool tip on the buttons; screen readers get the key.
+        // No caption on the buttons; screen readers get the key, the mouse a
+        // tool tip in the language in force (Set_Main_Captions).
         if (auto* w = bar->widgetForAction(a)) {
             w->setObjectName(QString("Button_") + key);
             w->setAccessibleName(key);
-            w->setToolTip(QString());
         }
         connect(a, &QAction::triggered, this, [this, a] { toolbarClicked(a->data().toString()); });
     }
@@ -175,6 +178,8 @@ void MDImain::Set_Main_Captions(bool chinese, bool startup) {
     setPanelText(6, qs((startup ? Startup_Band : Panel6).pick(chinese)));
     setPanelText(8, qs(Panel8.pick(chinese)));
     setWindowTitle(qs(Window_Title.pick(chinese)));
+    for (const auto& r : Toolbar_Tips)
+        if (auto* a = findChild<QAction*>("Toolbar_" + qs(r.control))) a->setToolTip(qs(r.pick(chinese)));
 }
 
 void MDImain::startUp() {

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "files/backup_texts.h"
+#include "image/locale_lang.h"
 #include "link/qt/backup_folder.h"
 
 namespace rm7b::cli {
@@ -14,7 +15,7 @@ void keepBackup(const Memory_Image& img, Backup_Kind kind, int model, bool zh) {
 }
 
 int cmdBackups(const Args& args) {
-    bool zh = true;  // Chinese, as every start of the program
+    bool zh = environmentIsChinese();  // --lang, else the locale
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] != "--lang") return usage("unexpected '" + args[i] + "'");
         if (i + 1 >= args.size() || (args[i + 1] != "en" && args[i + 1] != "zh")) return usage("--lang is en or zh");

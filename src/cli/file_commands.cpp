@@ -11,6 +11,7 @@
 #include "files/chann_file.h"
 #include "files/csv_channels.h"
 #include "files/csv_texts.h"
+#include "image/locale_lang.h"
 #include "settings/model_rules.h"
 
 namespace rm7b::cli {
@@ -46,9 +47,9 @@ Parsed parse(const Args& args, std::initializer_list<const char*> known, std::in
     return p;
 }
 
-// --lang: English unless "zh"; false with a usage problem for anything else.
+// --lang: en or zh, without it the locale's; false with a usage problem for anything else.
 bool language(Parsed& p, bool& zh) {
-    std::string lang = p.options.count("--lang") ? p.options["--lang"] : "en";
+    std::string lang = p.options.count("--lang") ? p.options["--lang"] : environmentIsChinese() ? "zh" : "en";
     if (lang != "zh" && lang != "en") p.problem = "--lang is en or zh";
     zh = lang == "zh";
     return p.problem.empty();
@@ -83,10 +84,9 @@ bool readText(const std::string& path, std::string& text, std::string& problem, 
 int cmdShow(const Args& args) {
     Parsed p = parse(args, {"--lang"});
     if (!p.problem.empty()) return usage(p.problem);
+    bool zh = false;
+    if (!language(p, zh)) return usage(p.problem);
     if (p.positional.size() != 1) return usage("show takes one channel file");
-    std::string lang = p.options.count("--lang") ? p.options["--lang"] : "zh";
-    if (lang != "zh" && lang != "en") return usage("--lang is en or zh");
-    bool zh = lang == "zh";
 
     Memory_Image img;
     if (File_Error e = loadChannFile(p.positional[0], img)) return fail(describe(e, zh));

@@ -15,6 +15,7 @@
 #include "files/chann_file.h"
 #include "image/band.h"
 #include "image/defaults.h"
+#include "image/locale_lang.h"
 #include "image/record_map.h"
 #include "link/link_texts.h"
 #include "link/qt/link_driver.h"
@@ -29,7 +30,7 @@ namespace {
 struct Link_Options {
     std::string port;
     std::optional<int> model;  // 0 VHF, 1 UHF
-    bool chinese = false;
+    bool chinese = environmentIsChinese();  // --lang, else the locale
     std::string output;        // read: -o FILE
     std::string input;         // write: FILE
     bool backup = true;        // --no-backup: keep no backup of the transfer

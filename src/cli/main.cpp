@@ -4,25 +4,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
-
-namespace rm7b::cli {
-
-int usage(const std::string& problem) {
-    if (!problem.empty()) std::cerr << "rm7b: " << problem << "\n";
-    std::cerr << "usage:\n"
-                 "  rm7b read  --port PORT [--model uhf|vhf] [--lang en|zh] [--no-backup] -o FILE.chann\n"
-                 "  rm7b write --port PORT [--model uhf|vhf] [--lang en|zh] [--no-backup] [--verify] FILE.chann\n"
-                 "  rm7b show  FILE.chann [--lang en|zh]\n"
-                 "  rm7b export FILE.chann [--lang en|zh] -o CHANNELS.csv\n"
-                 "  rm7b import BASE.chann CHANNELS.csv [--first N] [--strict] [--lang en|zh] -o OUT.chann\n"
-                 "  rm7b new [--model uhf|vhf] [--lang en|zh] -o FILE.chann\n"
-                 "  rm7b backups [--lang en|zh]\n"
-                 "PORT is COM1..COM8, a device path, or 'virtual'.\n"
-                 "Every read and write is kept in the backup folder (RM7B_BACKUP_DIR overrides it).\n";
-    return Exit_Usage;
-}
-
-}  // namespace rm7b::cli
+#include "cli/help.h"
 
 int main(int argc, char** argv) {
     using namespace rm7b::cli;
@@ -35,12 +17,22 @@ int main(int argc, char** argv) {
         {"backups", cmdBackups}, {"new", cmdNew},
     };
     if (argc < 2) return usage();
+    Args args(argv + 2, argv + argc);
     if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
-        usage();
+        printHelp(chineseFor(args));
         return Exit_Ok;
     }
-    Args args(argv + 2, argv + argc);
-    for (const auto& c : commands)
-        if (!std::strcmp(argv[1], c.name)) return c.run(args);
+    if (!std::strcmp(argv[1], "--version")) {
+        std::cout << versionText("rm7b") << "\n";
+        return Exit_Ok;
+    }
+    for (const auto& c : commands) {
+        if (std::strcmp(argv[1], c.name)) continue;
+        if (asksForHelp(args)) {
+            if (!printCommandHelp(c.name, chineseFor(args))) printHelp(chineseFor(args));
+            return Exit_Ok;
+        }
+        return c.run(args);
+    }
     return usage(std::string("unknown command '") + argv[1] + "'");
 }

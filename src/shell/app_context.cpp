@@ -1,8 +1,12 @@
 #include "shell/app_context.h"
 
+#include "shell/help_viewer.h"
+
 namespace rm7b {
 
-App_Context::App_Context() : m_prompt(std::make_unique<Message_Box_Prompt>()) {}
+App_Context::App_Context() : m_prompt(std::make_unique<Message_Box_Prompt>()) {
+    helpRequested = [this](const QString& section, bool chinese) { openManual(*this, section, chinese); };
+}
 
 void App_Context::warn(const Text_Row& t, Title title, QWidget* parent) { warnText(text(t), title, parent); }
 

@@ -56,6 +56,12 @@ public:
     std::function<void()> modelConfirmed = [] {};
     std::function<QWidget*()> mainWidget = [] { return static_cast<QWidget*>(nullptr); };
 
+    // Opens the manual at `section` (a window's objectName; empty: its start)
+    // in the language in force: Help buttons and F1 come here. It opens the
+    // manual viewer unless replaced (tests record what was asked for).
+    std::function<void(const QString& section, bool chinese)> helpRequested;
+    void help(const QString& section) { helpRequested(section, zh()); }
+
     // Set by the channel table while it is open: stores a channel name still
     // being typed in its name cell (the read, write and save windows call it).
     std::function<void()> pendingNameHook;

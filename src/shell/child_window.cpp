@@ -24,7 +24,17 @@ QSize Child_Window::innerSize() const { return m_ctx.innerSize(); }
 
 void Child_Window::place(int width, int height, int left, int top) {
     QWidget* f = frame() ? static_cast<QWidget*>(frame()) : this;
-    f->setGeometry(std::max(0, left), std::max(0, top), std::max(width, 80), std::max(height, 60));
+    int w = std::max(width, 80), h = std::max(height, 60);
+    // Never larger than the area it opens in, and inside it where it fits:
+    // its title bar and Close button stay in reach. (A window whose controls
+    // need more than a small area has scroll bars in the main window.)
+    if (QSize area = innerSize(); frame() && area.width() >= 80 && area.height() >= 60) {
+        w = std::min(w, area.width());
+        h = std::min(h, area.height());
+        left = std::min(left, area.width() - w);
+        top = std::min(top, area.height() - h);
+    }
+    f->setGeometry(std::max(0, left), std::max(0, top), w, h);
 }
 
 void Child_Window::closeWindow() {

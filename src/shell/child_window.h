@@ -38,7 +38,8 @@ public:
     virtual void unloading() {}
 
     // Places the window in the main window's inner area (pixels); negative
-    // positions are clamped so the title bar stays reachable.
+    // positions are clamped so the title bar stays reachable, and the window
+    // is cut to the area's size and kept inside it.
     void place(int width, int height, int left, int top);
     QSize innerSize() const;
     // Closes this window as its own Close button or timer does.

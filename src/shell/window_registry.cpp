@@ -1,9 +1,12 @@
 #include "shell/window_registry.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QShortcut>
 
 #include "shell/app_context.h"
 
@@ -11,6 +14,10 @@ namespace rm7b {
 
 void Window_Registry::setArea(QMdiArea* area) {
     m_area = area;
+    // F1 anywhere in the main window: the manual at the active window's section.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), area);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, area, [this] { m_ctx.help(activeSection()); });
     QObject::connect(area, &QMdiArea::subWindowActivated, area,
                      [this](QMdiSubWindow* sub) { subWindowActivated(sub); });
 }
@@ -21,6 +28,13 @@ void Window_Registry::subWindowActivated(QMdiSubWindow* sub) {
     if (!sub || sub == m_lastActive) return;
     m_lastActive = sub;
     if (auto* w = qobject_cast<Child_Window*>(sub->widget())) w->activated();
+}
+
+QString Window_Registry::activeSection() const {
+    QWidget* w = m_area->activeSubWindow() ? m_area->activeSubWindow()->widget() : QApplication::focusWidget();
+    for (; w; w = w->parentWidget())
+        if (auto* c = qobject_cast<Child_Window*>(w)) return c->objectName();
+    return {};
 }
 
 Child_Window* Window_Registry::load(Window_Id id) {
@@ -36,6 +50,9 @@ Child_Window* Window_Registry::load(Window_Id id) {
         if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W))) a->setShortcuts(keys);
     }
     m_open[idx(id)] = w;
+    // A window's Help button opens the manual at the window's section.
+    if (auto* help = w->findChild<QAbstractButton*>("Command_help"))
+        QObject::connect(help, &QAbstractButton::clicked, w, [w] { w->context().help(w->objectName()); });
     w->load();
     if (m_open[idx(id)] == w && !sub->isVisible()) sub->show();
     return m_open[idx(id)];

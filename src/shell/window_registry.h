@@ -42,6 +42,8 @@ public:
     void unloadAll();
     // Reopens every open window, in the order of Window_Id.
     void reloadOpenWindows();
+    // The manual section of the active window: its name; empty when none is.
+    QString activeSection() const;
 
 private:
     friend class Child_Window;

@@ -38,9 +38,10 @@ protected:
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
 
-    Ran rm7b(const std::string& args) {
-        std::string cmd = std::string(RM7B_BIN_DIR) + "/rm7b " + args + " >" + (dir / "stdout").string() + " 2>" +
-                          (dir / "stderr").string();
+    // Runs the tool under the locale `lang` (LANG; LC_ALL and LC_MESSAGES unset).
+    Ran rm7b(const std::string& args, const std::string& lang = "C.UTF-8") {
+        std::string cmd = "env -u LC_ALL -u LC_MESSAGES LANG=" + lang + " " + std::string(RM7B_BIN_DIR) + "/rm7b " +
+                          args + " >" + (dir / "stdout").string() + " 2>" + (dir / "stderr").string();
         int raw = std::system(cmd.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readAll(dir / "stdout"), readAll(dir / "stderr")};
     }
@@ -78,7 +79,14 @@ TEST_F(Cli, ShowPrintsTheRowsAsTheTableDrawsThem) {
     std::getline(lines, second);
     EXPECT_EQ(first, "1\t400.02500\t400.02500\t关\t关\t高\t宽带\t");
     EXPECT_EQ(second, "2\t439.50000\t434.50000\t   67.0    \t  91.5    \t低\t窄带\tRPT");
-    EXPECT_EQ(rm7b("show " + Fixture.string()).out, zh.out) << "Chinese, as every start of the program";
+    // Without --lang the locale's language: LC_ALL, then LC_MESSAGES, then LANG.
+    EXPECT_EQ(rm7b("show " + Fixture.string(), "zh_CN.UTF-8").out, zh.out);
+    EXPECT_EQ(rm7b("show " + Fixture.string(), "en_US.UTF-8").out, en.out);
+    EXPECT_EQ(rm7b("show " + Fixture.string()).out, en.out) << "C: English";
+    EXPECT_EQ(rm7b("show " + Fixture.string() + " --lang en", "zh_CN.UTF-8").out, en.out) << "--lang over the locale";
+    EXPECT_EQ(rm7b("show " + Fixture.string(), "en_US.UTF-8 LC_ALL=zh_TW.UTF-8").out, zh.out) << "LC_ALL over LANG";
+    EXPECT_EQ(rm7b("show " + Fixture.string(), "zh_CN.UTF-8 LC_MESSAGES=en_GB.UTF-8").out, en.out)
+        << "LC_MESSAGES over LANG";
 }
 
 TEST_F(Cli, ExitStatuses) {

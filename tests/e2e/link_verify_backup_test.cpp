@@ -34,8 +34,9 @@ protected:
     std::string file(const char* name) const { return dir.filePath(name).toStdString(); }
     QString path(const char* name) const { return dir.filePath(name); }
 
-    Ran rm7b(const QStringList& args, const QString& backupDir = {}) {
-        auto env = QProcessEnvironment::systemEnvironment();
+    // Runs the tool under the locale `lang` (LANG; LC_ALL and LC_MESSAGES unset).
+    Ran rm7b(const QStringList& args, const QString& backupDir = {}, const QString& lang = "C.UTF-8") {
+        auto env = localeEnv(lang);
         env.insert("RM7B_BACKUP_DIR", backupDir.isEmpty() ? backups : backupDir);
         return runTool(args, env);
     }
@@ -118,7 +119,7 @@ TEST_F(VerifyBackup, ReadAndWriteKeepBackupsThatAreListed) {
                        ? row(*writeName, "Written to the radio", "3") + row(*readName, "Read from the radio", "0")
                        : row(*readName, "Read from the radio", "0") + row(*writeName, "Written to the radio", "3");
     EXPECT_EQ(en.out, "Backup folder: " + backups + "\nTime\tWhat\tModel\tChannels used\tFile\n" + rows);
-    auto zh = rm7b({"backups"});
+    auto zh = rm7b({"backups"}, {}, "zh_CN.UTF-8");
     const QString zhHead = QString::fromUtf8("备份文件夹：") + backups + QString::fromUtf8("\n时间\t内容\t型号\t已用信道\t文件\n");
     EXPECT_TRUE(zh.out.startsWith(zhHead)) << zh.out.toStdString();
     EXPECT_TRUE(zh.out.contains(QString::fromUtf8("\t写入对讲机\tUHF\t3\t"))) << zh.out.toStdString();

@@ -51,9 +51,18 @@ struct Ran {
     QString out, err;
 };
 
-// `rm7b args`, with the environment's variables plus `env`.
-inline Ran runTool(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
-                   int timeoutMs = 180000) {
+// The environment with the locale `lang` in LANG and LC_ALL, LC_MESSAGES
+// unset: the tool's language follows it unless --lang says otherwise.
+inline QProcessEnvironment localeEnv(const QString& lang = "C.UTF-8") {
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.remove("LC_ALL");
+    env.remove("LC_MESSAGES");
+    env.insert("LANG", lang);
+    return env;
+}
+
+// `rm7b args` in the environment `env` (English by default).
+inline Ran runTool(const QStringList& args, const QProcessEnvironment& env = localeEnv(), int timeoutMs = 180000) {
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(Bin + "/rm7b", args);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "app/main_texts.h"
+#include "image/version.h"
 #include "ui_fixture.h"
 
 using namespace rm7b;
@@ -113,31 +114,42 @@ private slots:
         QVERIFY(p.find<QLabel>(Window_Id::About, "Label_version")->text().endsWith("Ver1.2"));
     }
 
-    void aboutSystemInformationIsNotAvailable() {
+    void aboutSystemInformationTellsVersionQtAndPlatform() {
         Started_Program p;
         p.main->switchLanguage(false);
         p.ctx.windows.show(Window_Id::About);
         QTest::mouseClick(p.find<QPushButton>(Window_Id::About, "Command_sysinfo"), Qt::LeftButton);
         QCOMPARE(p.prompt->shown.size(), size_t(1));
-        QCOMPARE(p.prompt->shown[0].text, QString("此时系统信息不可用"));
+        const QStringList lines = p.prompt->shown[0].text.split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QString("rm7b-cps ") + Program_Version);
+        QCOMPARE(lines[1], QString("Qt ") + qVersion());
+        QVERIFY(!lines[2].isEmpty());
         QCOMPARE(p.prompt->shown[0].title, QString("Operate prompt"));
         QTest::mouseClick(p.find<QPushButton>(Window_Id::About, "Command_ok"), Qt::LeftButton);
         QVERIFY(!p.ctx.windows.isOpen(Window_Id::About));
     }
 
-    void toolbarButtonsHaveNoCaptionNorTipButANameForScreenReaders() {
+    // No caption; a name for screen readers that stays the key; a tool tip in
+    // the language in force that follows the switch.
+    void toolbarButtonsHaveNoCaptionAKeyForScreenReadersAndTipsInTheLanguage() {
         Started_Program p;
         auto* bar = p.main->findChild<QToolBar*>("Toolbar1");
         QCOMPARE(bar->actions().size(), 6);
         const char* keys[] = {"open", "save", "edit_chann", "read", "write", "Exit"};
-        for (int i = 0; i < 6; ++i) {
-            QAction* a = bar->actions()[i];
-            QCOMPARE(a->data().toString(), QString(keys[i]));
-            QVERIFY(a->text().isEmpty());
-            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
-            QVERIFY(button->toolTip().isEmpty());
-            QVERIFY(!button->icon().isNull());
-            QCOMPARE(test::accessibleName(button), QString(keys[i]));
+        const char* zh[] = {"打开", "保存", "信道信息", "从对讲机读取数据", "向对讲机写入数据", "退出"};
+        const char* en[] = {"Open", "Save", "Channel Information", "Read from radio", "Write to radio", "Exit"};
+        for (bool chinese : {true, false, true}) {
+            if (chinese != p.ctx.zh()) p.main->findChild<QAction*>(chinese ? "Language_chn" : "Language_eng")->trigger();
+            for (int i = 0; i < 6; ++i) {
+                QAction* a = bar->actions()[i];
+                QCOMPARE(a->data().toString(), QString(keys[i]));
+                QVERIFY(a->text().isEmpty());
+                auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+                QCOMPARE(button->toolTip(), QString::fromUtf8(chinese ? zh[i] : en[i]));
+                QVERIFY(!button->icon().isNull());
+                QCOMPARE(test::accessibleName(button), QString(keys[i]));
+            }
         }
     }
 

@@ -35,6 +35,8 @@
 #include <vector>
 
 #include "files/chann_file.h"
+#include "image/locale_lang.h"
+#include "image/version.h"
 #include "link/virtual_radio.h"
 
 using namespace rm7b;
@@ -51,6 +53,32 @@ long long nowNs() {
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1'000'000'000LL + ts.tv_nsec;
 }
+
+// --help, in the locale's language.
+constexpr const char* Help_En =
+    "rm7b-radio-sim: the virtual RM7B radio on a pseudo-terminal. It prints the device to open\n"
+    "(for example /dev/pts/5) and answers on it like a radio on a 9600 8N1 line until stopped.\n\n"
+    "usage: rm7b-radio-sim [--model uhf|vhf] [--memory FILE.chann] [--dump FILE.chann]\n"
+    "                      [--unpaced] [--fault NAME[=N]]...\n\n"
+    "  --model uhf|vhf     the radio's band (uhf by default)\n"
+    "  --memory FILE.chann the radio's memory at the start\n"
+    "  --dump FILE.chann   where the memory goes after every completed write\n"
+    "  --unpaced           answers at once instead of at the pace of the line\n"
+    "  --fault NAME[=N]    silent, lost-reply[=N], short-reply[=N], wrong-ack[=N], wrong-band,\n"
+    "                      noise[=N], unplug=N, bad-store=N\n"
+    "  --help, --version\n";
+constexpr const char* Help_Zh =
+    "rm7b-radio-sim：在伪终端上模拟一台 RM7B 对讲机。启动后打印要打开的设备（例如 /dev/pts/5），\n"
+    "并像 9600 8N1 线路上的对讲机一样应答，直到被停止。\n\n"
+    "用法：rm7b-radio-sim [--model uhf|vhf] [--memory FILE.chann] [--dump FILE.chann]\n"
+    "                     [--unpaced] [--fault NAME[=N]]...\n\n"
+    "  --model uhf|vhf     对讲机的频段（默认 uhf）\n"
+    "  --memory FILE.chann 启动时对讲机的存储数据\n"
+    "  --dump FILE.chann   每次写入完成后把存储数据保存到该文件\n"
+    "  --unpaced           立即应答，不按线路速率\n"
+    "  --fault NAME[=N]    故障：silent、lost-reply[=N]、short-reply[=N]、wrong-ack[=N]、wrong-band、\n"
+    "                      noise[=N]、unplug=N、bad-store=N\n"
+    "  --help, --version\n";
 
 int usage(const char* problem) {
     std::fprintf(stderr,
@@ -92,9 +120,10 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (a == "--help" || a == "-h") {
-            std::printf("usage: rm7b-radio-sim [--model uhf|vhf] [--memory FILE.chann] [--dump FILE.chann] "
-                        "[--unpaced] [--fault NAME[=N]]...\nfaults: silent, lost-reply[=N], short-reply[=N], "
-                        "wrong-ack[=N], wrong-band, noise[=N], unplug=N, bad-store=N\n");
+            std::fputs(environmentIsChinese() ? Help_Zh : Help_En, stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("rm7b-radio-sim %s\n", Program_Version);
             return 0;
         } else if (a == "--model") {
             const char* v = value();

@@ -43,7 +43,7 @@ Link_Transfer_Window::Link_Transfer_Window(App_Context& ctx, Window_Id id, Radio
     v->addWidget(m_status);
     v->addWidget(m_bar);
     v->addStretch();
-    v->addLayout(buttonRow(this, {startName, "Command_Cancel", "Command_help"}));  // Help: no action
+    v->addLayout(buttonRow(this, {startName, "Command_Cancel", "Command_help"}));  // Help: the manual (the registry connects it)
     auto* start = findChild<QPushButton*>(startName);
     auto* cancel = findChild<QPushButton*>("Command_Cancel");
 
@@ -184,7 +184,7 @@ Form_Adjust_Txp::Form_Adjust_Txp(App_Context& ctx) : Child_Window(ctx, Window_Id
     m_bar->setTextVisible(false);
     v->addWidget(m_bar);
     v->addStretch();
-    v->addLayout(buttonRow(this, {"Command_close", "Command_help"}));  // Help: no action
+    v->addLayout(buttonRow(this, {"Command_close", "Command_help"}));  // Help: the manual (the registry connects it)
     auto* close = findChild<QPushButton*>("Command_close");
 
     connect(m_low, &QScrollBar::valueChanged, this, [this](int value) { scrolled(false, value); });

@@ -45,7 +45,7 @@ frm_dtmf::frm_dtmf(App_Context& ctx) : Child_Window(ctx, Window_Id::Dtmf) {
 
     auto* buttons = buttonRow(this, {"Command_close", "Command_help"});
     connect(findChild<QPushButton*>("Command_close"), &QPushButton::clicked, this, &Child_Window::closeWindow);
-    // Help has no action in this window.
+    // Help opens the manual at this window (the registry connects it).
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(frame);

@@ -74,7 +74,7 @@ frm_option::frm_option(App_Context& ctx) : Child_Window(ctx, Window_Id::Option) 
     buttons->setContentsMargins(0, 0, 0, 0);
     frame5->setLayout(buttons);
     connect(frame5->findChild<QPushButton*>("Command_close"), &QPushButton::clicked, this, &Child_Window::closeWindow);
-    // Help has no action in this window.
+    // Help opens the manual at this window (the registry connects it).
 
     auto* v = new QVBoxLayout(this);
     v->addLayout(columns, 1);
