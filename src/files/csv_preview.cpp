@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "channels/channel_record.h"
 #include "files/csv_texts.h"
 #include "image/numbers.h"
 
@@ -12,7 +13,7 @@ namespace texts = csv_preview_texts;
 using csv_texts::fillText;
 }  // namespace
 
-std::vector<Csv_Preview_Row> previewRows(const Csv_Plan& plan, bool chinese) {
+std::vector<Csv_Preview_Row> previewRows(const Csv_Plan& plan, const Memory_Image& img, bool chinese) {
     std::vector<Csv_Preview_Row> out;
     out.reserve(plan.rows.size());
     for (const auto& row : plan.rows) {
@@ -32,6 +33,8 @@ std::vector<Csv_Preview_Row> previewRows(const Csv_Plan& plan, bool chinese) {
         case Csv_Outcome::Changed: p.result = fillText(texts::Will_Change.pick(chinese), {notes}); break;
         case Csv_Outcome::Skipped: p.result = fillText(texts::Will_Skip.pick(chinese), {notes}); break;
         }
+        if (row.outcome != Csv_Outcome::Skipped && channelUsed(img, row.channel) && img.record(row.channel) != row.record)
+            p.result += texts::Replaces.pick(chinese);
         out.push_back(std::move(p));
     }
     return out;

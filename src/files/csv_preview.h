@@ -38,6 +38,8 @@ inline constexpr Text_Row Will_Import{"imported", "导入", "imported"};
 inline constexpr Text_Row Will_Change{"changed", "导入，有改动：{1}", "imported with a change: {1}"};
 inline constexpr Text_Row Will_Skip{"skipped", "跳过：{1}", "skipped: {1}"};
 inline constexpr Text_Row Note_Separator{"separator", "；", "; "};
+// Added to the result of a row whose channel holds something else now.
+inline constexpr Text_Row Replaces{"replaces", "（替换信道中原有的内容）", " (replaces what the channel holds)"};
 // No channel for a skipped row.
 inline constexpr std::string_view No_Channel = "-";
 
@@ -59,8 +61,9 @@ struct Csv_Preview_Row {
     Csv_Outcome outcome = Csv_Outcome::Imported;
 };
 
-// One line of texts per row of the plan, in the language asked for.
-std::vector<Csv_Preview_Row> previewRows(const Csv_Plan& plan, bool chinese);
+// One line of texts per row of the plan, in the language asked for; `img` is
+// the image the plan would be applied to.
+std::vector<Csv_Preview_Row> previewRows(const Csv_Plan& plan, const Memory_Image& img, bool chinese);
 // "12 to import, 1 skipped", or why nothing can be imported (a malformed
 // file with its line and column).
 std::string previewSum(const Csv_Plan& plan, bool chinese);

@@ -42,7 +42,7 @@ TEST(CsvPreview, RowsTellWhatBecomesOfEachRowInBothLanguages) {
          "将导入 2 个，跳过 1 个"},
     };
     for (const auto& c : cases) {
-        auto rows = previewRows(plan, c.zh);
+        auto rows = previewRows(plan, startImage(1), c.zh);
         ASSERT_EQ(rows.size(), c.rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const auto& r = rows[i];
@@ -55,12 +55,26 @@ TEST(CsvPreview, RowsTellWhatBecomesOfEachRowInBothLanguages) {
 
 TEST(CsvPreview, SeveralChangesOfARowAreAllListed) {
     const Csv_Plan plan = planCsvImport("Frequency,Duplex,Name\n442.100001,off,ab\n", startImage(1));
-    auto rows = previewRows(plan, false);
+    auto rows = previewRows(plan, startImage(1), false);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(plan.rows[0].notes.size(), 3u);
     EXPECT_EQ(std::count(rows[0].result.begin(), rows[0].result.end(), ';'), 2) << rows[0].result;
     EXPECT_EQ(rows[0].location, "");  // no Location column
     EXPECT_EQ(rows[0].channel, "1");
+}
+
+TEST(CsvPreview, ARowThatReplacesAChannelInUseSaysSo) {
+    Memory_Image img = startImage(1);
+    const Csv_Plan first = planCsvImport("Location,Frequency\n1,442.1\n2,442.2\n", img);
+    applyCsvPlan(first, img);
+    // Channel 1 gets the same record again, channel 2 another one, channel 3 was empty.
+    const Csv_Plan plan = planCsvImport("Location,Frequency\n1,442.1\n2,442.3\n3,442.4\n", img);
+    auto rows = previewRows(plan, img, false);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].result, "imported");
+    EXPECT_EQ(rows[1].result, "imported (replaces what the channel holds)");
+    EXPECT_EQ(rows[2].result, "imported");
+    EXPECT_EQ(previewRows(plan, img, true)[1].result, "导入（替换信道中原有的内容）");
 }
 
 TEST(CsvPreview, ARefusedFileOffersNoImportAndSaysWhy) {

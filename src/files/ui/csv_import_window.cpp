@@ -73,6 +73,8 @@ Csv_Import_Window::Csv_Import_Window(App_Context& ctx, std::shared_ptr<Csv_Impor
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setWordWrap(false);
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    // One line of text per row, so a long list shows many rows at once.
+    m_grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     auto* choice = new QHBoxLayout;
     choice->addWidget(m_inOrder);
@@ -153,7 +155,7 @@ void Csv_Import_Window::replan() {
                         : QString());
     m_first->setEnabled(m_source->placeInOrder);
 
-    const auto rows = previewRows(m_plan, zh);
+    const auto rows = previewRows(m_plan, m_ctx.state.Mem_Data, zh);
     m_grid->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const auto& row = rows[static_cast<std::size_t>(r)];
