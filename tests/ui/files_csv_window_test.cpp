@@ -79,6 +79,17 @@ bool dropFiles(QWidget* target, const QStringList& paths) {
     return drop.isAccepted();
 }
 
+// A transfer window in the middle of its work: it refuses to close.
+class Busy_Transfer : public Child_Window {
+public:
+    explicit Busy_Transfer(App_Context& c) : Child_Window(c, Window_Id::Write) {}
+    void load() override { place(200, 100, 0, 0); }
+    bool canClose() override {
+        m_ctx.warnText("busy");
+        return false;
+    }
+};
+
 }  // namespace
 
 class FilesCsvWindowTest : public QObject {
@@ -202,6 +213,28 @@ private slots:
         for (int n = 1; n <= Channel_Count; ++n)
             QVERIFY2((t.p.ctx.state.Mem_Data.record(n) == before.record(n)) == (n < 120), qPrintable(QString::number(n)));
         QCOMPARE(t.p.ctx.windows.get<frm_chann>(Window_Id::Chann)->cellText(120, Col::Name), QString("PMR1"));
+    }
+
+    void nothingIsStoredWhileATransferIsUnderWay() {
+        QVERIFY(m_dir.isValid());
+        Importing t(Data + "/chirp_repeaters.csv");
+        t.p.ctx.windows.add(Window_Id::Write, [](App_Context& c) { return new Busy_Transfer(c); });
+        t.p.ctx.windows.show(Preview);
+        const Memory_Image before = t.p.ctx.state.Mem_Data;
+        t.p.open(Window_Id::Write);
+        QTest::mouseClick(t.button("Command_import"), Qt::LeftButton);
+        QCOMPARE(t.p.prompt->texts(), QStringList{"busy"});
+        QCOMPARE(t.p.ctx.state.Mem_Data, before);
+        QVERIFY(t.p.ctx.windows.isOpen(Preview));
+        QVERIFY(t.p.ctx.windows.isOpen(Window_Id::Write));
+
+        const QString chann = m_dir.filePath("other.chann");
+        QVERIFY(!saveChannFile(QFile::encodeName(chann).toStdString(), startImage(2)));
+        t.p.prompt->clear();
+        QVERIFY(dropFiles(t.p.main.get(), {chann}));
+        QCOMPARE(t.p.prompt->texts(), QStringList{"busy"});
+        QCOMPARE(t.p.ctx.state.Mem_Data, before);
+        QCOMPARE(t.p.ctx.history.undoSteps(), std::size_t(0));
     }
 
     void aMalformedFileShowsWhereAndOffersNoImport() {

@@ -173,7 +173,10 @@ void Csv_Import_Window::replan() {
             item->setBackground(row.outcome == Csv_Outcome::Changed ? QBrush(QColor(255, 244, 200)) : QBrush());
         }
     }
+    // Fitted to the texts; the result column then takes what width is left.
+    m_grid->horizontalHeader()->setStretchLastSection(false);
     m_grid->resizeColumnsToContents();
+    m_grid->horizontalHeader()->setStretchLastSection(true);
 
     QStringList notices;
     for (const auto& n : previewNotices(m_plan, zh)) notices << qs(n);
@@ -188,7 +191,9 @@ void Csv_Import_Window::importPlanned() {
     // import decides over it, as it would over any stored name.
     m_ctx.storeTypedName();
     replan();
-    if (!canImport(m_plan)) return;
+    // The reload below would end a transfer under way, and the radio would
+    // get part of the old image and part of the new one.
+    if (!canImport(m_plan) || !openWindowsMayReload(m_ctx)) return;
     App_Context& ctx = m_ctx;
     const Csv_Plan plan = m_plan;
     int written = applyCsvPlan(plan, ctx.state.Mem_Data);
@@ -205,6 +210,15 @@ void Csv_Import_Window::cancel() {
     m_source->path.clear();
     m_source->text.clear();
     closeWindow();
+}
+
+bool openWindowsMayReload(App_Context& ctx) {
+    for (int i = 0; i < static_cast<int>(Window_Id::Count); ++i) {
+        auto id = static_cast<Window_Id>(i);
+        if (id == Window_Id::CsvImport) continue;
+        if (Child_Window* w = ctx.windows.window(id); w && !w->canClose()) return false;
+    }
+    return true;
 }
 
 void importCsvCommand(App_Context& ctx) {

@@ -60,6 +60,10 @@ private:
     QPushButton* m_cancel;
 };
 
+// Whether every open window but the preview may be reloaded now: a window
+// that must not close (a transfer under way) says so and refuses.
+bool openWindowsMayReload(App_Context& ctx);
+
 // File > Import CSV: asks for a file, then opens the preview.
 void importCsvCommand(App_Context& ctx);
 // Reads the file and opens the preview of it; a file that cannot be read is

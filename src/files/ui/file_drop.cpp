@@ -32,6 +32,8 @@ QString File_Drop_Filter::droppedFile(const QMimeData* mime) {
 
 void File_Drop_Filter::openFile(App_Context& ctx, const QString& path) {
     if (QFileInfo(path).suffix().toLower() == "csv") return openCsvImport(ctx, path);
+    // A transfer under way keeps its image: the reload would end it.
+    if (!openWindowsMayReload(ctx)) return;
     // As the open dialog loads a file: all or nothing, the same messages.
 #ifdef _WIN32
     std::filesystem::path native(path.toStdWString());
