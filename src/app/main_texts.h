@@ -34,6 +34,8 @@ constexpr Text_Row Captions[] = {
     {"Language_eng", "English", "English"},
     {"Menu_About", "关于", "About"},
     {"Menu_exit", "退出", "Exit"},
+    {"File_import_csv", "导入 CSV…", "Import CSV…"},
+    {"File_export_csv", "导出 CSV…", "Export CSV…"},
 };
 // The two captions that read differently right after start-up.
 constexpr Text_Row Startup_Model{"proc_type", "机 型", "Model"};

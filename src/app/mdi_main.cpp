@@ -17,6 +17,8 @@
 #include "image/defaults.h"
 #include "image/tones.h"
 #include "app/drawn_icons.h"
+#include "files/ui/csv_import_window.h"
+#include "files/ui/file_drop.h"
 #include "shell/app_context.h"
 
 namespace rm7b {
@@ -67,6 +69,8 @@ MDImain::MDImain(App_Context& ctx) : m_ctx(ctx), m_area(new QMdiArea(this)) {
         setPanelText(7, qs(" " + main_texts::bandPanelText(m_ctx.state.Band_Low, m_ctx.state.Band_High)));
     };
     m_ctx.mainWidget = [this] { return static_cast<QWidget*>(this); };
+    // A dropped ".chann" file is opened, a dropped ".csv" file previewed for import.
+    new File_Drop_Filter(m_ctx, this);
 }
 
 void MDImain::buildMenus() {
@@ -113,6 +117,11 @@ void MDImain::buildMenus() {
         Window_Id id = c.window;
         connect(a, &QAction::triggered, this, [this, id] { m_ctx.windows.reopen(id); });
     }
+
+    // Channel lists as CSV, after the design's entries of the File menu.
+    file->addSeparator();
+    connect(action(file, "File_import_csv"), &QAction::triggered, this, [this] { importCsvCommand(m_ctx); });
+    connect(action(file, "File_export_csv"), &QAction::triggered, this, [this] { exportCsvCommand(m_ctx); });
 }
 
 void MDImain::buildToolbar() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "shell/file_chooser.h"
 #include "shell/prompt.h"
 #include "shell/window_registry.h"
 #include "image/image_history.h"
@@ -47,6 +48,9 @@ public:
     void warnText(const QString& text, Title title = Title::Prompt, QWidget* parent = nullptr);
     void setPrompt(std::unique_ptr<Prompt> p) { m_prompt = std::move(p); }
     Prompt& prompt() { return *m_prompt; }
+    // Asks for file names (the standard file dialog unless a test replaced it).
+    void setFileChooser(std::unique_ptr<File_Chooser> c) { m_fileChooser = std::move(c); }
+    File_Chooser& fileChooser() { return *m_fileChooser; }
 
     // Services of the main window, set by it.
     std::function<QSize()> innerSize = [] { return QSize(800, 600); };
@@ -71,6 +75,7 @@ public:
 
 private:
     std::unique_ptr<Prompt> m_prompt;
+    std::unique_ptr<File_Chooser> m_fileChooser = std::make_unique<Dialog_File_Chooser>();
 };
 
 }  // namespace rm7b

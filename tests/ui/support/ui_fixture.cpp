@@ -10,6 +10,9 @@ Started_Program::Started_Program() {
     auto p = std::make_unique<Recording_Prompt>();
     prompt = p.get();
     ctx.setPrompt(std::move(p));
+    auto chooser = std::make_unique<Scripted_File_Chooser>();
+    files = chooser.get();
+    ctx.setFileChooser(std::move(chooser));
     registerAllWindows(ctx.windows);
     main = std::make_unique<MDImain>(ctx);
     main->startUp();

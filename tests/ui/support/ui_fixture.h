@@ -19,6 +19,7 @@ struct Started_Program {
 
     App_Context ctx;
     Recording_Prompt* prompt;  // owned by ctx
+    Scripted_File_Chooser* files;  // owned by ctx; cancels every question unless given answers
     std::unique_ptr<MDImain> main;
 
     template <class T = QWidget>
