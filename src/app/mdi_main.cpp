@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include "image/defaults.h"
 #include "image/tones.h"
 #include "app/drawn_icons.h"
+#include "channels/ui/frm_chann.h"
 #include "shell/app_context.h"
 
 namespace rm7b {
@@ -89,6 +91,7 @@ void MDImain::buildMenus() {
     action(menuBar(), "proc_type");
     QMenu* edit = menu("Edit");
     for (auto* n : {"Channel_edit", "Optional_edit", "Dtmf_edit", "Test_edit"}) action(edit, n);
+    addSheetEntries(edit);
     QMenu* prog = menu("Program");
     action(prog, "Prog_read", QKeySequence("Ctrl+R"));
     action(prog, "Prog_write", QKeySequence("Ctrl+W"));
@@ -110,6 +113,30 @@ void MDImain::buildMenus() {
         Window_Id id = c.window;
         connect(a, &QAction::triggered, this, [this, id] { m_ctx.windows.reopen(id); });
     }
+}
+
+void MDImain::addSheetEntries(QMenu* edit) {
+    // The channel table's spreadsheet commands, for the table while it is
+    // the active window.
+    edit->addSeparator();
+    QList<QAction*> entries;
+    for (const auto& e : sheetEntries()) {
+        if (e.separatorBefore) edit->addSeparator();
+        auto* a = new QAction(this);
+        a->setObjectName("Edit_" + qs(e.caption->control));
+        if (!e.keys.empty()) a->setShortcut(QKeySequence(qs(e.keys), QKeySequence::PortableText));
+        a->setEnabled(false);
+        edit->addAction(a);
+        entries << a;
+        const Sheet_Command c = e.command;
+        connect(a, &QAction::triggered, this, [this, c] {
+            if (auto* table = m_ctx.windows.get<frm_chann>(Window_Id::Chann)) table->runSheetCommand(c);
+        });
+    }
+    connect(m_area, &QMdiArea::subWindowActivated, this, [entries](QMdiSubWindow* sub) {
+        const bool table = sub && qobject_cast<frm_chann*>(sub->widget());
+        for (auto* a : entries) a->setEnabled(table);
+    });
 }
 
 void MDImain::buildToolbar() {
@@ -175,6 +202,8 @@ void MDImain::Set_Main_Captions(bool chinese, bool startup) {
     setPanelText(6, qs((startup ? Startup_Band : Panel6).pick(chinese)));
     setPanelText(8, qs(Panel8.pick(chinese)));
     setWindowTitle(qs(Window_Title.pick(chinese)));
+    for (const auto& e : sheetEntries())
+        findChild<QAction*>("Edit_" + qs(e.caption->control))->setText(qs(e.caption->pick(chinese)));
 }
 
 void MDImain::startUp() {
