@@ -18,6 +18,7 @@
 #include "channels/channel_rules.h"
 #include "channels/ui/frm_chann.h"
 #include "image/band.h"
+#include "image/numbers.h"
 #include "image/record_map.h"
 #include "ui_fixture.h"
 
@@ -351,7 +352,7 @@ void Channels_Sheet_Test::contextMenuInBothLanguages() {
                                   "Move Up", "Move Down", "Sort by RX Frequency", "Sort by Name"};
         QCOMPARE(captions, expected);
         QCOMPARE(menu->findChild<QAction*>("Sheet_Move_Down")->shortcut(), QKeySequence("Alt+Down"));
-        QCOMPARE(t.selected(), (Channel_Set{1, 2})) << "a right click keeps the selection";
+        QCOMPARE(t.selected(), (Channel_Set{1, 2}));  // a right click keeps the selection
         menu->findChild<QAction*>("Sheet_Sort_Rx")->trigger();
         menu->hide();
         QCOMPARE(t.cell(1, Col::Name), QString("A"));
