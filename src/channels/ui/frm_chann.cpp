@@ -641,8 +641,16 @@ void frm_chann::showChange(const Rows_Change& change, int currentRow, int curren
     if (!change.rows.empty()) {
         MSF_chann->selectionModel()->setCurrentIndex(MSF_chann->model()->index(currentRow - 1, currentCol),
                                                      QItemSelectionModel::NoUpdate);
-        MSF_chann->clearSelection();
-        for (int n : change.rows) selectRows(n, n, true);
+        // One selection of runs of neighbouring rows, not a change per row.
+        QItemSelection rows;
+        for (std::size_t i = 0; i < change.rows.size();) {
+            std::size_t j = i;
+            while (j + 1 < change.rows.size() && change.rows[j + 1] == change.rows[j] + 1) ++j;
+            rows.select(MSF_chann->model()->index(change.rows[i] - 1, 0),
+                        MSF_chann->model()->index(change.rows[j] - 1, Col::Count - 1));
+            i = j + 1;
+        }
+        MSF_chann->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_rowAnchor = change.rows.front();
         MSF_chann->scrollTo(MSF_chann->currentIndex());
     }
