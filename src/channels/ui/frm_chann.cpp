@@ -457,7 +457,14 @@ void frm_chann::setSheetCaptions() {
     m_sheetMenu->setAccessibleName(m_ctx.text(chann_texts::Sheet_Menu));
 }
 
-void frm_chann::showSheetMenu(const QPoint& pos) { m_sheetMenu->popup(MSF_chann->viewport()->mapToGlobal(pos)); }
+void frm_chann::showSheetMenu(const QPoint& pos) {
+    // The right click made its cell current, as a left click does.
+    if (MSF_chann->currentIndex().isValid()) {
+        m_ctx.state.Cur_Chann = MSF_chann->currentRow() + 1;
+        setCaptionText();
+    }
+    m_sheetMenu->popup(MSF_chann->viewport()->mapToGlobal(pos));
+}
 
 Channel_Set frm_chann::selectedChannels() const {
     Channel_Set rows;
@@ -578,7 +585,8 @@ bool frm_chann::sheetKey(QObject* watched, QKeyEvent* e, bool overrideOnly) {
 bool frm_chann::sheetEvent(QObject* watched, QEvent* event) {
     const auto type = event->type();
     if (watched == MSF_chann->viewport()) {
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease)
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove ||
+            type == QEvent::MouseButtonRelease)
             return numberColumnMouse(static_cast<QMouseEvent*>(event));
         return false;
     }
