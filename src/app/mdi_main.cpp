@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include "app/drawn_icons.h"
 #include "files/ui/csv_import_window.h"
 #include "files/ui/file_drop.h"
+#include "channels/ui/frm_chann.h"
 #include "shell/app_context.h"
 
 namespace rm7b {
@@ -96,6 +98,7 @@ void MDImain::buildMenus() {
     action(menuBar(), "proc_type");
     QMenu* edit = menu("Edit");
     for (auto* n : {"Channel_edit", "Optional_edit", "Dtmf_edit", "Test_edit"}) action(edit, n);
+    addSheetEntries(edit);
     QMenu* prog = menu("Program");
     action(prog, "Prog_read", QKeySequence("Ctrl+R"));
     action(prog, "Prog_write", QKeySequence("Ctrl+W"));
@@ -122,6 +125,30 @@ void MDImain::buildMenus() {
     file->addSeparator();
     connect(action(file, "File_import_csv"), &QAction::triggered, this, [this] { importCsvCommand(m_ctx); });
     connect(action(file, "File_export_csv"), &QAction::triggered, this, [this] { exportCsvCommand(m_ctx); });
+}
+
+void MDImain::addSheetEntries(QMenu* edit) {
+    // The channel table's spreadsheet commands, for the table while it is
+    // the active window.
+    edit->addSeparator();
+    QList<QAction*> entries;
+    for (const auto& e : sheetEntries()) {
+        if (e.separatorBefore) edit->addSeparator();
+        auto* a = new QAction(this);
+        a->setObjectName("Edit_" + qs(e.caption->control));
+        if (!e.keys.empty()) a->setShortcut(QKeySequence(qs(e.keys), QKeySequence::PortableText));
+        a->setEnabled(false);
+        edit->addAction(a);
+        entries << a;
+        const Sheet_Command c = e.command;
+        connect(a, &QAction::triggered, this, [this, c] {
+            if (auto* table = m_ctx.windows.get<frm_chann>(Window_Id::Chann)) table->runSheetCommand(c);
+        });
+    }
+    connect(m_area, &QMdiArea::subWindowActivated, this, [entries](QMdiSubWindow* sub) {
+        const bool table = sub && qobject_cast<frm_chann*>(sub->widget());
+        for (auto* a : entries) a->setEnabled(table);
+    });
 }
 
 void MDImain::buildToolbar() {
@@ -189,6 +216,8 @@ void MDImain::Set_Main_Captions(bool chinese, bool startup) {
     setWindowTitle(qs(Window_Title.pick(chinese)));
     for (const auto& r : Toolbar_Tips)
         if (auto* a = findChild<QAction*>("Toolbar_" + qs(r.control))) a->setToolTip(qs(r.pick(chinese)));
+    for (const auto& e : sheetEntries())
+        findChild<QAction*>("Edit_" + qs(e.caption->control))->setText(qs(e.caption->pick(chinese)));
 }
 
 void MDImain::startUp() {

@@ -38,6 +38,7 @@ protected:
 
 private:
     void buildMenus();
+    void addSheetEntries(class QMenu* edit);
     void buildToolbar();
     void buildStatusBar();
 

@@ -171,11 +171,25 @@ Commit_Result Commit_TX(Working_State& st, int n, std::string_view text) {
         writeBcd(img, n, Chan::Offset, {0, 0, 0, 0});
         setBits(img, n, Chan::Shift, 0);
     } else {
-        Store_Freq(acceptedText(st, text, chann_texts::Tx_Out_Of_Band, r), img, n, Chan::Offset);
+        const std::string tx = txEntryText(img, n, text);
+        const std::string stored = acceptedText(st, tx, chann_texts::Tx_Out_Of_Band, r);
+        // An offset entry leaves the frequency it stands for in the text box.
+        if (!r.message && tx != text) r.editor = stored;
+        Store_Freq(stored, img, n, Chan::Offset);
         shiftStep(img, n);
     }
     r.row = Fill_Row(img, n, st.Lang_Chinese);
     return r;
+}
+
+std::string txEntryText(const Memory_Image& img, int n, std::string_view text) {
+    const std::string t = Trim(text);
+    if (t.empty() || (t[0] != '+' && t[0] != '-')) return std::string(text);
+    const Freq10 rx = bcdToFreq10(readBcd(img, n, Chan::Rx));
+    const Freq10 offset = parseFreq10(std::string_view(t).substr(1));
+    const Freq10 tx = t[0] == '+' ? rx + offset : rx - offset;
+    // Below zero no frequency is meant: "0" fails every range check.
+    return tx < 0 ? std::string("0") : freq10Text(tx);
 }
 
 // --- drop-down cells ------------------------------------------------------

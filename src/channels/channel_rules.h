@@ -90,8 +90,14 @@ struct Commit_Result {
 Commit_Result Commit_RX(Working_State& st, int n, std::string_view text);
 // Takes a TX entry into channel n. Refused with a warning while the channel
 // has no RX frequency; a blank entry makes the channel simplex; an entry out
-// of band is replaced by the lower limit with a warning.
+// of band is replaced by the lower limit with a warning. An entry starting
+// with "+" or "-" is an offset from the RX frequency (txEntryText).
 Commit_Result Commit_TX(Working_State& st, int n, std::string_view text);
+// The transmit frequency a TX entry of channel n means, as text: "+5" or
+// "-7.6" (MHz, blanks around allowed) is RX plus or minus that offset
+// ("-7.6" on RX 439.5 gives "431.9"); any other entry is itself. Does not
+// change the image.
+std::string txEntryText(const Memory_Image& img, int n, std::string_view text);
 
 // --- drop-down cells ------------------------------------------------------
 

@@ -166,11 +166,12 @@ struct Csv_Row {
     std::vector<std::string> cells;
 };
 
-// Splits CSV text into rows of cells: commas between cells, double quotes
-// around a cell that holds commas, quotes or line ends ("" is one quote).
-// Blank lines and lines whose first character other than a blank is "#" are
-// skipped. A quote left open is an error.
-std::optional<Csv_Note> splitCsv(std::string_view text, std::vector<Csv_Row>& rows) {
+// Splits CSV text into rows of cells: `separator` (a comma, or a tab for
+// text from spreadsheets) between cells, double quotes around a cell that
+// holds separators, quotes or line ends ("" is one quote). Blank lines and
+// lines whose first character other than a blank is "#" are skipped. A quote
+// left open is an error.
+std::optional<Csv_Note> splitCsv(std::string_view text, std::vector<Csv_Row>& rows, char separator = ',') {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // spreadsheets put a BOM first
     int line = 1;
     std::size_t i = 0;
@@ -180,7 +181,8 @@ std::optional<Csv_Note> splitCsv(std::string_view text, std::vector<Csv_Row>& ro
         ++line;
     };
     while (i < text.size()) {
-        std::size_t lead = text.find_first_not_of(" \t", i);
+        // A tab before "#" is an empty first cell when tabs separate the cells.
+        std::size_t lead = text.find_first_not_of(separator == '\t' ? " " : " \t", i);
         if (lead != std::string_view::npos && text[lead] == '#') {
             i = text.find_first_of("\r\n", lead);
             if (i == std::string_view::npos) break;
@@ -206,7 +208,7 @@ std::optional<Csv_Note> splitCsv(std::string_view text, std::vector<Csv_Row>& ro
             } else if (c == '"') {
                 quoted = true;
                 ++i;
-            } else if (c == ',') {
+            } else if (c == separator) {
                 row.cells.push_back(std::move(cell));
                 cell.clear();
                 ++i;
@@ -243,7 +245,7 @@ struct Channel {
     std::string name;
 };
 
-std::string exportRow(const Memory_Image& img, int n) {
+std::string exportRow(const Memory_Image& img, int n, char separator = ',') {
     Freq10 rx = bcdToFreq10(readBcd(img, n, Chan::Rx));
     int shift = getBits(img, n, Chan::Shift);
     if (shift == 3) shift = 0;  // read as none, as the table does
@@ -290,7 +292,7 @@ std::string exportRow(const Memory_Image& img, int n) {
         "", "", "", "", "",
     };
     std::string out;
-    for (const auto& c : cells) out += (out.empty() ? "" : ",") + c;
+    for (const auto& c : cells) out += (out.empty() ? "" : std::string(1, separator)) + c;
     return out;
 }
 
@@ -598,6 +600,15 @@ std::string exportCsv(const Memory_Image& img, std::vector<Csv_Note>* notes) {
     return out;
 }
 
+std::string exportCsvChannels(const Memory_Image& img, const std::vector<int>& channels, char separator) {
+    std::string header(Csv_Header);
+    std::replace(header.begin(), header.end(), ',', separator);
+    std::string out = header + "\r\n";
+    for (int n : channels)
+        if (n >= 1 && n <= Channel_Count && channelUsed(img, n)) out += exportRow(img, n, separator) + "\r\n";
+    return out;
+}
+
 std::string noteText(const Csv_Note& note, bool chinese) {
     return note.text ? texts::fillText(note.text->pick(chinese), note.args) : std::string();
 }
@@ -620,7 +631,7 @@ Csv_Plan planCsvImport(std::string_view csv, const Memory_Image& img, const Csv_
         return plan;
     };
     std::vector<Csv_Row> rows;
-    if (auto e = splitCsv(csv, rows)) return malformed(*e);
+    if (auto e = splitCsv(csv, rows, options.separator)) return malformed(*e);
     if (rows.empty()) return malformed({1, "", &texts::No_Header, {}});
 
     // The header: read columns by name, any order and case.

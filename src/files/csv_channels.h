@@ -52,6 +52,12 @@ std::string noteText(const Csv_Note& note, bool chinese = false);
 // written by this program) is written as no tone, with a note in `notes`.
 std::string exportCsv(const Memory_Image& img, std::vector<Csv_Note>* notes = nullptr);
 
+// The header and the lines of the used channels among `channels`, in the
+// order given, cells separated by `separator` (a tab: text for spreadsheets
+// and the clipboard), lines ending in CR LF. Empty channels have no line.
+// Does not change the image.
+std::string exportCsvChannels(const Memory_Image& img, const std::vector<int>& channels, char separator);
+
 struct Csv_Options {
     // 0: each row goes to the channel its Location names (without a Location
     // column, one after another from channel 1). 1..128: the rows the radio
@@ -60,6 +66,9 @@ struct Csv_Options {
     int first = 0;
     // Any skipped row refuses the whole import.
     bool strict = false;
+    // What stands between cells: ',' in CSV files, '\t' in text copied from
+    // or to a spreadsheet.
+    char separator = ',';
 };
 
 // What becomes of one CSV row.

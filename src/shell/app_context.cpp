@@ -14,4 +14,9 @@ void App_Context::warnText(const QString& t, Title title, QWidget* parent) {
     m_prompt->warning(parent ? parent : mainWidget(), text(titleRow(title)), t);
 }
 
+bool App_Context::ask(const Text_Row& t, QWidget* parent) {
+    static constexpr Text_Row Yes{"yes", "是", "Yes"}, No{"no", "否", "No"};
+    return m_prompt->question(parent ? parent : mainWidget(), text(Title_Prompt), text(t), text(Yes), text(No));
+}
+
 }  // namespace rm7b

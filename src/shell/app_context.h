@@ -46,6 +46,8 @@ public:
         if (m) warn(*m.text, m.title, parent);
     }
     void warnText(const QString& text, Title title = Title::Prompt, QWidget* parent = nullptr);
+    // Asks a yes/no question (buttons "是"/"否", "Yes"/"No"); true for yes.
+    bool ask(const Text_Row& text, QWidget* parent = nullptr);
     void setPrompt(std::unique_ptr<Prompt> p) { m_prompt = std::move(p); }
     Prompt& prompt() { return *m_prompt; }
     // Asks for file names (the standard file dialog unless a test replaced it).

@@ -15,11 +15,17 @@ class Prompt {
 public:
     virtual ~Prompt() = default;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A question box with a Yes and a No button, captioned `yes` and `no`;
+    // true when the answer is yes (Escape and closing the box say no).
+    virtual bool question(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                          const QString& no) = 0;
 };
 
 class Message_Box_Prompt : public Prompt {
 public:
     void warning(QWidget* parent, const QString& title, const QString& text) override;
+    bool question(QWidget* parent, const QString& title, const QString& text, const QString& yes,
+                  const QString& no) override;
 };
 
 class Recording_Prompt : public Prompt {
@@ -29,6 +35,12 @@ public:
         QString text;
     };
     void warning(QWidget*, const QString& title, const QString& text) override { shown.push_back({title, text}); }
+    // A question is recorded like a warning and answered with `answer`.
+    bool question(QWidget*, const QString& title, const QString& text, const QString&, const QString&) override {
+        shown.push_back({title, text});
+        return answer;
+    }
+    bool answer = true;
     QStringList texts() const {
         QStringList out;
         for (const auto& s : shown) out << s.text;

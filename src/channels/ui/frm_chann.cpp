@@ -1,10 +1,15 @@
 #include "channels/ui/frm_chann.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -12,6 +17,7 @@
 
 #include "channels/channel_record.h"
 #include "channels/channel_texts.h"
+#include "files/channel_clipboard.h"
 #include "image/tones.h"
 #include "shell/app_context.h"
 #include "shell/captions.h"
@@ -85,7 +91,7 @@ frm_chann::frm_chann(App_Context& ctx)
                 if (previous.isValid()) leaveCell(previous.row() + 1, previous.column());
             });
     connect(MSF_chann, &QTableWidget::cellClicked, this, [this](int row, int) {
-        Show_Editor();
+        if (!extendingSelection()) Show_Editor();  // Shift and Ctrl clicks only select
         m_ctx.state.Cur_Chann = row + 1;
         setCaptionText();
     });
@@ -108,6 +114,7 @@ frm_chann::frm_chann(App_Context& ctx)
     Text_Edit->installEventFilter(this);
     Combo_edit->installEventFilter(this);
     MSF_chann->installEventFilter(this);
+    setUpSheet();
 }
 
 void frm_chann::load() {
@@ -117,6 +124,7 @@ void frm_chann::load() {
     MSF_chann->setHorizontalHeaderLabels(titles);
     MSF_chann->setAccessibleName(m_ctx.text(chann_texts::Grid_Name));
     applyCaptions(this, chann_texts::Captions, zh);
+    setSheetCaptions();
     setColumnWidths();
 
     QWidget* main = m_ctx.mainWidget();
@@ -394,6 +402,7 @@ bool frm_chann::dropDownKey(QKeyEvent* e) {
 }
 
 bool frm_chann::eventFilter(QObject* watched, QEvent* event) {
+    if (sheetEvent(watched, event)) return true;
     const auto type = event->type();
     if (watched == Text_Edit) {
         if (type == QEvent::KeyPress) return textKey(static_cast<QKeyEvent*>(event));
@@ -412,6 +421,289 @@ bool frm_chann::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return Child_Window::eventFilter(watched, event);
+}
+
+// --- the table as a spreadsheet ------------------------------------------------
+
+void frm_chann::setUpSheet() {
+    // Rows and ranges of cells can be selected; the current cell is still
+    // the one whose editor opens.
+    MSF_chann->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    MSF_chann->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MSF_chann, &QWidget::customContextMenuRequested, this, &frm_chann::showSheetMenu);
+    MSF_chann->viewport()->installEventFilter(this);
+
+    m_sheetMenu = new QMenu(this);
+    m_sheetMenu->setObjectName("Sheet_Menu");
+    for (const auto& e : sheetEntries()) {
+        if (e.separatorBefore) m_sheetMenu->addSeparator();
+        auto* a = m_sheetMenu->addAction(QString());
+        a->setObjectName(qs(e.caption->control));
+        if (!e.keys.empty()) {
+            // Shown in the menu; the keys themselves reach the grid and its editors.
+            a->setShortcut(QKeySequence(qs(e.keys), QKeySequence::PortableText));
+            a->setShortcutContext(Qt::WidgetShortcut);
+        }
+        const Sheet_Command c = e.command;
+        connect(a, &QAction::triggered, this, [this, c] { runSheetCommand(c); });
+        m_sheetActions.emplace_back(c, a);
+    }
+}
+
+void frm_chann::setSheetCaptions() {
+    for (const auto& e : sheetEntries())
+        for (auto& [c, a] : m_sheetActions)
+            if (c == e.command) a->setText(m_ctx.text(*e.caption));
+    m_sheetMenu->setAccessibleName(m_ctx.text(chann_texts::Sheet_Menu));
+}
+
+void frm_chann::showSheetMenu(const QPoint& pos) {
+    // The right click made its cell current, as a left click does.
+    if (MSF_chann->currentIndex().isValid()) {
+        m_ctx.state.Cur_Chann = MSF_chann->currentRow() + 1;
+        setCaptionText();
+    }
+    m_sheetMenu->popup(MSF_chann->viewport()->mapToGlobal(pos));
+}
+
+Channel_Set frm_chann::selectedChannels() const {
+    Channel_Set rows;
+    for (const QModelIndex& i : MSF_chann->selectionModel()->selectedIndexes()) rows.push_back(i.row() + 1);
+    if (rows.empty() && MSF_chann->currentIndex().isValid()) rows.push_back(MSF_chann->currentRow() + 1);
+    return sortedChannels(rows);
+}
+
+bool frm_chann::extendingSelection() const {
+    return m_pressModifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+void frm_chann::selectRows(int first, int last, bool add) {
+    if (first > last) std::swap(first, last);
+    const QItemSelection rows(MSF_chann->model()->index(first - 1, 0), MSF_chann->model()->index(last - 1, Col::Count - 1));
+    MSF_chann->selectionModel()->select(rows, (add ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect) |
+                                                  QItemSelectionModel::Rows);
+}
+
+bool frm_chann::numberColumnMouse(QMouseEvent* e) {
+    const QModelIndex at = MSF_chann->indexAt(e->position().toPoint());
+    if (e->type() == QEvent::MouseButtonRelease) {
+        const bool was = m_draggingRows;
+        m_draggingRows = false;
+        return was;
+    }
+    if (e->type() == QEvent::MouseMove) {
+        if (!m_draggingRows || !(e->buttons() & Qt::LeftButton) || !at.isValid()) return m_draggingRows;
+        MSF_chann->selectionModel()->setCurrentIndex(MSF_chann->model()->index(at.row(), Col::Number),
+                                                     QItemSelectionModel::NoUpdate);
+        selectRows(m_rowAnchor, at.row() + 1, false);
+        return true;
+    }
+    m_pressModifiers = e->modifiers();
+    if (e->button() != Qt::LeftButton || !at.isValid() || at.column() != Col::Number) return false;
+    // A click on the channel number selects its whole row; Shift extends the
+    // rows from where the last such click was, Ctrl adds or takes one away.
+    const int n = at.row() + 1;
+    MSF_chann->setFocus(Qt::MouseFocusReason);
+    MSF_chann->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    const bool shift = e->modifiers() & Qt::ShiftModifier, ctrl = e->modifiers() & Qt::ControlModifier;
+    if (shift && m_rowAnchor) {
+        selectRows(m_rowAnchor, n, ctrl);
+    } else if (ctrl) {
+        const QItemSelection row(MSF_chann->model()->index(n - 1, 0), MSF_chann->model()->index(n - 1, Col::Count - 1));
+        MSF_chann->selectionModel()->select(row, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+        m_rowAnchor = n;
+    } else {
+        selectRows(n, n, false);
+        m_rowAnchor = n;
+    }
+    m_draggingRows = !shift && !ctrl;
+    m_ctx.state.Cur_Chann = n;
+    setCaptionText();
+    return true;
+}
+
+void frm_chann::extendRows(int step) {
+    const int from = MSF_chann->currentRow() + 1;
+    const int to = std::clamp(from + step, 1, Channel_Count);
+    if (!m_rowAnchor) m_rowAnchor = from;
+    MSF_chann->selectionModel()->setCurrentIndex(MSF_chann->model()->index(to - 1, Col::Number),
+                                                 QItemSelectionModel::NoUpdate);
+    MSF_chann->scrollTo(MSF_chann->currentIndex());
+    selectRows(m_rowAnchor, to, false);
+    m_ctx.state.Cur_Chann = to;
+    setCaptionText();
+}
+
+bool frm_chann::rowPasteWaiting() const {
+    // Text of one line goes into the open text box; rows (several lines,
+    // cells between tabs, or the program's own records) replace channels.
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime) return false;
+    if (mime->hasFormat(qs(Records_Mime_Type))) return true;
+    QString t = mime->text();
+    while (t.endsWith('\n') || t.endsWith('\r')) t.chop(1);
+    return t.contains('\n') || t.contains('\r') || t.contains('\t');
+}
+
+bool frm_chann::sheetKey(QObject* watched, QKeyEvent* e, bool overrideOnly) {
+    const bool onText = watched == Text_Edit, onGrid = watched == MSF_chann;
+    if (e->key() == Qt::Key_Escape && !onGrid) {
+        if (overrideOnly) return e->accept(), true;
+        cancelEdit();
+        return true;
+    }
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const QKeySequence pressed(QKeyCombination(mods, Qt::Key(e->key())));
+    for (const auto& entry : sheetEntries()) {
+        if (entry.keys.empty() || QKeySequence(qs(entry.keys), QKeySequence::PortableText) != pressed) continue;
+        // The text box keeps its own editing keys: copy, cut, delete, and
+        // paste of a single line.
+        const Sheet_Command c = entry.command;
+        if (onText && c != Sheet_Command::Insert && c != Sheet_Command::Move_Up && c != Sheet_Command::Move_Down &&
+            !(c == Sheet_Command::Paste && rowPasteWaiting()))
+            return false;
+        if (overrideOnly) return e->accept(), true;
+        runSheetCommand(c);
+        return true;
+    }
+    if (!onGrid || overrideOnly) return false;
+    if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && mods == Qt::ShiftModifier &&
+        MSF_chann->currentColumn() == Col::Number) {
+        extendRows(e->key() == Qt::Key_Up ? -1 : 1);
+        return true;
+    }
+    // Typing on the current cell opens its editor with what was typed, as a
+    // spreadsheet does; the view's own search never jumps to another row.
+    if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !e->text().isEmpty() &&
+        e->text().at(0).isPrint()) {
+        typeIntoCell(e);
+        return true;
+    }
+    return false;
+}
+
+bool frm_chann::sheetEvent(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (watched == MSF_chann->viewport()) {
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove ||
+            type == QEvent::MouseButtonRelease)
+            return numberColumnMouse(static_cast<QMouseEvent*>(event));
+        return false;
+    }
+    if (watched != MSF_chann && watched != Text_Edit && watched != Combo_edit) return false;
+    if (type == QEvent::ShortcutOverride) return sheetKey(watched, static_cast<QKeyEvent*>(event), true);
+    if (type == QEvent::KeyPress) return sheetKey(watched, static_cast<QKeyEvent*>(event), false);
+    return false;
+}
+
+void frm_chann::typeIntoCell(QKeyEvent* e) {
+    const QModelIndex cur = MSF_chann->currentIndex();
+    if (!cur.isValid()) return;
+    // Keys reaching the grid while the text box is open go on into it.
+    if (!(m_opened && Text_Edit->isVisible())) Show_Editor();
+    m_ctx.state.Cur_Chann = cur.row() + 1;
+    setCaptionText();
+    // A drop-down takes no typed text, and the number column has no editor.
+    if (!Text_Edit->isVisible()) return;
+    QKeyEvent typed(QEvent::KeyPress, e->key(), e->modifiers(), e->text());
+    QApplication::sendEvent(Text_Edit, &typed);
+}
+
+void frm_chann::cancelEdit() {
+    // The cell still shows what its record holds: closing without a commit
+    // leaves it so.
+    m_opened = false;
+    hideEditors();
+    MSF_chann->setFocus();
+}
+
+void frm_chann::finishEditing() {
+    const QModelIndex cur = MSF_chann->currentIndex();
+    if (m_opened && cur.isValid()) leaveCell(cur.row() + 1, cur.column());
+    else hideEditors();
+}
+
+void frm_chann::copyRows() {
+    const Channel_Clip clip = copyChannels(m_ctx.state.Mem_Data, selectedChannels());
+    auto* mime = new QMimeData;
+    mime->setText(qs(clip.text));
+    mime->setData(qs(Records_Mime_Type), QByteArray(clip.records.data(), static_cast<qsizetype>(clip.records.size())));
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void frm_chann::pasteRows(int row, int col) {
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    if (!mime) return;
+    std::optional<std::string> records;
+    if (mime->hasFormat(qs(Records_Mime_Type))) {
+        const QByteArray b = mime->data(qs(Records_Mime_Type));
+        records = std::string(b.constData(), static_cast<std::size_t>(b.size()));
+    }
+    const Paste_Outcome out = pasteChannels(m_ctx.state.Mem_Data, row, records, str(mime->text()), m_ctx.zh());
+    showChange(out.change, row, col);
+    if (!out.message.empty()) m_ctx.warnText(qs(out.message), Title::Prompt, this);
+}
+
+void frm_chann::showChange(const Rows_Change& change, int currentRow, int currentCol) {
+    if (change.changed) fillAllRows();
+    if (!change.rows.empty()) {
+        MSF_chann->selectionModel()->setCurrentIndex(MSF_chann->model()->index(currentRow - 1, currentCol),
+                                                     QItemSelectionModel::NoUpdate);
+        // One selection of runs of neighbouring rows, not a change per row.
+        QItemSelection rows;
+        for (std::size_t i = 0; i < change.rows.size();) {
+            std::size_t j = i;
+            while (j + 1 < change.rows.size() && change.rows[j + 1] == change.rows[j] + 1) ++j;
+            rows.select(MSF_chann->model()->index(change.rows[i] - 1, 0),
+                        MSF_chann->model()->index(change.rows[j] - 1, Col::Count - 1));
+            i = j + 1;
+        }
+        MSF_chann->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_rowAnchor = change.rows.front();
+        MSF_chann->scrollTo(MSF_chann->currentIndex());
+    }
+    m_ctx.state.Cur_Chann = currentRow;
+    setCaptionText();
+    if (change.changed) m_ctx.committed();
+}
+
+void frm_chann::runSheetCommand(Sheet_Command c) {
+    finishEditing();
+    MSF_chann->setFocus();
+    const QModelIndex cur = MSF_chann->currentIndex();
+    const int row = cur.isValid() ? cur.row() + 1 : 1, col = cur.isValid() ? cur.column() : Col::Number;
+    Memory_Image& img = m_ctx.state.Mem_Data;
+    const Channel_Set rows = selectedChannels();
+    switch (c) {
+    case Sheet_Command::Copy: copyRows(); break;
+    case Sheet_Command::Cut:
+        copyRows();
+        showChange(emptyChannels(img, rows), row, col);
+        break;
+    case Sheet_Command::Paste: pasteRows(row, col); break;
+    case Sheet_Command::Delete: showChange(emptyChannels(img, rows), row, col); break;
+    case Sheet_Command::Insert:
+        if (insertDropsLast(img) && !m_ctx.ask(chann_texts::Insert_Drops_Last, this)) return;
+        showChange(insertBlankChannel(img, row), row, col);
+        break;
+    case Sheet_Command::Remove: {
+        const Rows_Change change = removeChannels(img, rows);
+        showChange(change, change.rows.empty() ? row : change.rows.front(), col);
+        break;
+    }
+    case Sheet_Command::Move_Up:
+    case Sheet_Command::Move_Down: {
+        const int step = c == Sheet_Command::Move_Up ? -1 : 1;
+        const Rows_Change change = moveChannels(img, rows, step);
+        const bool carried = change.changed && std::binary_search(rows.begin(), rows.end(), row);
+        showChange(change, carried ? row + step : row, col);
+        break;
+    }
+    case Sheet_Command::Sort_Rx:
+    case Sheet_Command::Sort_Name:
+        showChange(sortChannels(img, rows, c == Sheet_Command::Sort_Rx ? Sort_Key::Rx : Sort_Key::Name), row, col);
+        break;
+    }
 }
 
 }  // namespace rm7b

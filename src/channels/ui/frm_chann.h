@@ -7,9 +7,13 @@
 #include <QString>
 
 #include "shell/child_window.h"
+#include "channels/channel_ops.h"
 #include "channels/channel_rules.h"
 
+class QAction;
 class QComboBox;
+class QMenu;
+class QMouseEvent;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
@@ -36,6 +40,14 @@ public:
 
     // The cell of channel n, column col (1..128, 0..7).
     QString cellText(int n, int col) const;
+
+    // --- the table as a spreadsheet ---
+    // Runs a command of the context menu or the Edit menu on the selection;
+    // an editor still open is committed first, as leaving its cell does.
+    void runSheetCommand(Sheet_Command c);
+    // The channels the selection touches; the current channel when nothing
+    // is selected.
+    Channel_Set selectedChannels() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +89,30 @@ private:
     bool m_opened = false;
     Record m_openedRecord{};  // that channel's record as the editor last knew it
     bool m_busy = false;      // a commit is running (a message box may take the focus)
+
+    // --- the table as a spreadsheet ---
+    void setUpSheet();
+    void setSheetCaptions();
+    bool sheetEvent(QObject* watched, QEvent* event);
+    bool sheetKey(QObject* watched, QKeyEvent* e, bool overrideOnly);
+    bool numberColumnMouse(QMouseEvent* e);
+    bool extendingSelection() const;
+    void typeIntoCell(QKeyEvent* e);
+    void cancelEdit();
+    void finishEditing();
+    void copyRows();
+    void pasteRows(int row, int col);
+    bool rowPasteWaiting() const;
+    void extendRows(int step);
+    void selectRows(int first, int last, bool add);
+    void showChange(const Rows_Change& change, int currentRow, int currentCol);
+    void showSheetMenu(const QPoint& pos);
+
+    QMenu* m_sheetMenu = nullptr;  // the grid's context menu
+    std::vector<std::pair<Sheet_Command, QAction*>> m_sheetActions;
+    int m_rowAnchor = 0;             // channel where a selection of whole rows started
+    bool m_draggingRows = false;     // the mouse went down on a channel number and is held
+    Qt::KeyboardModifiers m_pressModifiers;  // of the last mouse press on the grid
 };
 
 }  // namespace rm7b
