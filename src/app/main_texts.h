@@ -33,6 +33,7 @@ constexpr Text_Row Captions[] = {
     {"Language_eng", "English", "English"},
     {"Menu_About", "关于", "About"},
     {"Menu_exit", "退出", "Exit"},
+    {"Prog_fleet", "批量写入…", "Write to several radios…"},
 };
 // The two captions that read differently right after start-up.
 constexpr Text_Row Startup_Model{"proc_type", "机 型", "Model"};

@@ -12,6 +12,8 @@ int usage(const std::string& problem) {
     std::cerr << "usage:\n"
                  "  rm7b read  --port PORT [--model uhf|vhf] [--lang en|zh] [--no-backup] -o FILE.chann\n"
                  "  rm7b write --port PORT [--model uhf|vhf] [--lang en|zh] [--no-backup] [--verify] FILE.chann\n"
+                 "  rm7b write --port PORT --port PORT2 ... | --port all [options] FILE.chann\n"
+                 "  rm7b clone --from PORT --to PORT2 [--to PORT3 ...] [--model uhf|vhf] [--lang en|zh] [--no-backup] [--verify]\n"
                  "  rm7b show  FILE.chann [--lang en|zh]\n"
                  "  rm7b export FILE.chann [--lang en|zh] -o CHANNELS.csv\n"
                  "  rm7b import BASE.chann CHANNELS.csv [--first N] [--strict] [--lang en|zh] -o OUT.chann\n"
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     static const Command commands[] = {
         {"read", cmdRead}, {"write", cmdWrite}, {"show", cmdShow}, {"export", cmdExport}, {"import", cmdImport},
         {"backups", cmdBackups}, {"new", cmdNew},
+        {"clone", cmdClone},
     };
     if (argc < 2) return usage();
     if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
