@@ -146,13 +146,13 @@ TEST_F(Fleet_E2e, ASilentRadioAndOneOfTheOtherBandFailOnTheirOwn) {
     auto silent = rowOf(run.out, sim.devices[2]);
     auto otherBand = rowOf(run.out, sim.devices[5]);
     EXPECT_TRUE(silent.contains(QRegularExpression(" - +failed: no answer from the radio +\\d"))) << silent.toStdString();
-    EXPECT_TRUE(otherBand.contains(" VHF  failed: the radio is VHF, not of this image's band")) << otherBand.toStdString();
+    EXPECT_TRUE(otherBand.contains(QRegularExpression(" VHF +failed: the radio is VHF, not of this image's band +\\d"))) << otherBand.toStdString();
     EXPECT_FALSE(dumped(3));
     EXPECT_FALSE(dumped(6));
     for (int k : {1, 2, 4, 5, 7, 8}) {
         SCOPED_TRACE(k);
         auto row = rowOf(run.out, sim.devices[k - 1]);
-        EXPECT_TRUE(row.contains(" UHF  written")) << row.toStdString();
+        EXPECT_TRUE(row.contains(QRegularExpression(" UHF +written +\\d"))) << row.toStdString();
         // The silent radio's retries did not hold the others up.
         EXPECT_LT(secondsOf(row), secondsOf(silent));
         auto img = dumped(k);
@@ -170,7 +170,7 @@ TEST_F(Fleet_E2e, CloneReadsOneRadioAndWritesTheOthers) {
     auto run = rm7b(QStringList{"clone", "--lang", "zh", "--from", sim.devices[0]} +
                     portArgs(sim.devices.mid(1), "--to"));
     EXPECT_EQ(run.status, 1) << run.out.toStdString() << run.err.toStdString();
-    EXPECT_TRUE(rowOf(run.out, sim.devices[1]).contains(" UHF   已写入")) << run.out.toStdString();
+    EXPECT_TRUE(rowOf(run.out, sim.devices[1]).contains(QRegularExpression(QString::fromUtf8(" UHF +已写入 +\\d")))) << run.out.toStdString();
     EXPECT_TRUE(rowOf(run.out, sim.devices[2]).contains(QString::fromUtf8("失败：端口断开（电缆被拔出？），对讲机中可能只有部分数据")))
         << run.out.toStdString();
     auto img = dumped(2);
