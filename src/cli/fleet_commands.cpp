@@ -46,6 +46,7 @@ class Progress_Lines {
 public:
     Progress_Lines(const Fleet_Driver& d, bool zh) : m_d(d), m_zh(zh), m_tty(isatty(STDERR_FILENO)) {}
     void changed(int i) {
+        m_dirty = true;
         if (m_tty) return;  // the timer redraws
         const auto& p = m_d.fleet().port(i);
         m_stage.resize(m_d.fleet().ports().size(), Fleet_Stage::Waiting);
@@ -54,7 +55,8 @@ public:
         std::cerr << p.label() << ": " << fleetStatusText(p, m_zh) << "\n";
     }
     void redraw() {
-        if (!m_tty) return;
+        if (!m_tty || (m_drawn && !m_dirty)) return;
+        m_dirty = false;
         const auto& ports = m_d.fleet().ports();
         if (m_drawn) std::cerr << "\x1b[" << ports.size() << "A";
         std::size_t width = 0;
@@ -75,6 +77,7 @@ private:
     bool m_zh;
     bool m_tty;
     bool m_drawn = false;
+    bool m_dirty = true;  // a port changed since the last drawing
     std::vector<Fleet_Stage> m_stage;
 };
 

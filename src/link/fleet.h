@@ -24,6 +24,7 @@ enum class Fleet_Fault {
     Port_Lost,       // the port went away during the exchange
     Verify_Mismatch, // read back, it differs from what was sent
     Verify_No_Read,  // written, but the read back failed
+    Same_Device,     // another port of the run stands for the same device: not started
 };
 
 struct Fleet_Port {

@@ -36,6 +36,8 @@ inline constexpr Text_Row Fleet_Port_Not_Open{"fleet_port_not_open", "端口无�
 inline constexpr Text_Row Fleet_Port_Lost{"fleet_port_lost", "端口断开（电缆被拔出？）", "the port went away (cable pulled?)"};
 inline constexpr Text_Row Fleet_Verify_Mismatch{"fleet_verify_mismatch", "校验不符：", "verify mismatch: "};
 inline constexpr Text_Row Fleet_Verify_No_Read{"fleet_verify_no_read", "无法读回校验", "could not be read back to verify"};
+inline constexpr Text_Row Fleet_Same_Device{"fleet_same_device", "与另一端口为同一设备，未写入",
+                                            "the same device as another port; not written"};
 inline constexpr Text_Row Fleet_Partial{"fleet_partial", "，对讲机中可能只有部分数据",
                                         "; the radio may hold a partial image"};
 

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -15,7 +17,10 @@
 #include "image/defaults.h"
 #include "image/numbers.h"
 #include "image/record_map.h"
+#include "link/qt/fleet_driver.h"
+#include "link/qt/link_port.h"
 #include "link/verify.h"
+#include "link/virtual_radio.h"
 #include "link/write_prep.h"
 
 using namespace rm7b;
@@ -196,6 +201,24 @@ TEST_F(Fleet_E2e, CloneMisuse) {
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.err.contains(c.says)) << run.err.toStdString();
     }
+}
+
+// Two names for one device: one link writes it, the other never starts.
+TEST_F(Fleet_E2e, OneDeviceNamedTwiceIsWrittenOnce) {
+    virtualLine(2).paced = false;
+    Working_State st;
+    Load_Defaults(st);
+    st.Mem_Data = prepared;
+    Fleet_Driver driver;
+    QEventLoop loop;
+    QObject::connect(&driver, &Fleet_Driver::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    driver.start(st, {"virtual-2", "virtual-2"}, false);
+    EXPECT_EQ(driver.fleet().port(1).fault, Fleet_Fault::Same_Device);
+    if (driver.running()) loop.exec();
+    EXPECT_EQ(driver.fleet().port(0).stage, Fleet_Stage::Written);
+    EXPECT_EQ(virtualLine(2).radio->wakeUps, 1);
+    EXPECT_EQ(fleetResultText(driver.fleet().port(1), false), "failed: the same device as another port; not written");
 }
 
 }  // namespace

@@ -101,6 +101,8 @@ private slots:
         QCOMPARE(status(2), zh ? QString("已写入") : QString("written"));
         QCOMPARE(status(3), zh ? QString("失败：对讲机为 VHF 频段") : QString("failed: the radio is VHF, not of this image's band"));
         QCOMPARE(bar1->value(), 100);
+        QCOMPARE(p.must<QLabel>(Window_Id::Fleet, "Label_Summary")->text(),
+                 zh ? QString("3 台对讲机中 2 台成功。") : QString("2 of 3 radios succeeded."));
         for (int k : {1, 2}) QVERIFY(compareWritten(p.ctx.state.Mem_Data, memoryOf(*virtualLine(k).radio)).equal());
         QCOMPARE(virtualLine(3).radio->framesWritten, 0);
         QCOMPARE(virtualLine(4).radio->wakeUps, 0);  // not ticked

@@ -1,6 +1,7 @@
 #include "link/qt/fleet_driver.h"
 
 #include <QTimer>
+#include <algorithm>
 
 #include "link/link_texts.h"
 #include "link/qt/link_port.h"
@@ -30,7 +31,19 @@ void Fleet_Driver::start(const Working_State& prepared, const std::vector<std::s
     }
     m_finished = false;
     m_clock.start();
-    for (int i = 0; i < static_cast<int>(m_units.size()); ++i) startPort(i);
+    // Two links on one device would mix their frames on the one radio: the
+    // first port naming a device writes it, the others stay out.
+    std::vector<std::string> devices;
+    for (int i = 0; i < static_cast<int>(m_units.size()); ++i) {
+        const auto& p = m_fleet.port(i);
+        std::string device = p.device.empty() ? p.name : p.device;
+        if (std::find(devices.begin(), devices.end(), device) != devices.end()) {
+            fail(i, Fleet_Fault::Same_Device);
+            continue;
+        }
+        devices.push_back(device);
+        startPort(i);
+    }
     checkFinished();
 }
 

@@ -49,6 +49,10 @@ Form_Fleet_Write::Form_Fleet_Write(App_Context& ctx) : Child_Window(ctx, Window_
     typed->addWidget(add);
     v->addLayout(typed);
 
+    m_summary = new QLabel(this);
+    m_summary->setObjectName("Label_Summary");
+    v->addWidget(m_summary);
+
     m_verify = new QCheckBox(this);
     m_verify->setObjectName("Check_Verify");
     auto* bottom = buttonRow(this, {"Command_Start", "Command_close"});
@@ -162,6 +166,7 @@ void Form_Fleet_Write::startPressed() {
         r.bar->setValue(0);
     }
     m_verify->setEnabled(false);
+    m_summary->clear();
     m_driver.start(m_ctx.state, ports, m_verify->isChecked());
 }
 
@@ -174,6 +179,7 @@ void Form_Fleet_Write::showPort(int i) {
 }
 
 void Form_Fleet_Write::finished() {
+    m_summary->setText(qs(fleetSummary(m_driver.fleet(), m_ctx.zh())));
     for (auto& r : m_rows) r.check->setEnabled(true);
     m_verify->setEnabled(true);
 }

@@ -43,6 +43,7 @@ private:
     QGridLayout* m_grid;
     QLineEdit* m_device;
     QCheckBox* m_verify;
+    QLabel* m_summary;
     std::vector<Row> m_rows;
     std::vector<int> m_runRows;  // the row of each port of the run
 };
