@@ -121,6 +121,7 @@ std::string faultText(const Fleet_Port& p, bool zh) {
     case Fleet_Fault::Port_Lost: why = Fleet_Port_Lost.pick(zh); break;
     case Fleet_Fault::Verify_No_Read: why = Fleet_Verify_No_Read.pick(zh); break;
     case Fleet_Fault::Same_Device: why = Fleet_Same_Device.pick(zh); break;
+    case Fleet_Fault::Stopped: why = Fleet_Stopped.pick(zh); break;
     case Fleet_Fault::Verify_Mismatch: {
         why = Fleet_Verify_Mismatch.pick(zh);
         const auto& r = p.mismatch;

@@ -25,6 +25,7 @@ enum class Fleet_Fault {
     Verify_Mismatch, // read back, it differs from what was sent
     Verify_No_Read,  // written, but the read back failed
     Same_Device,     // another port of the run stands for the same device: not started
+    Stopped,         // the run was stopped (the window went away) before this radio ended
 };
 
 struct Fleet_Port {

@@ -38,6 +38,7 @@ inline constexpr Text_Row Fleet_Verify_Mismatch{"fleet_verify_mismatch", "校验
 inline constexpr Text_Row Fleet_Verify_No_Read{"fleet_verify_no_read", "无法读回校验", "could not be read back to verify"};
 inline constexpr Text_Row Fleet_Same_Device{"fleet_same_device", "与另一端口为同一设备，未写入",
                                             "the same device as another port; not written"};
+inline constexpr Text_Row Fleet_Stopped{"fleet_stopped", "已停止", "stopped"};
 inline constexpr Text_Row Fleet_Partial{"fleet_partial", "，对讲机中可能只有部分数据",
                                         "; the radio may hold a partial image"};
 

@@ -126,7 +126,7 @@ void Fleet_Driver::stop() {
         auto& u = m_units[static_cast<std::size_t>(i)];
         if (u.link) u.link->leave();
         if (u.reader) u.reader->leave();
-        if (!m_fleet.port(i).finished()) fail(i, Fleet_Fault::No_Answer);
+        if (!m_fleet.port(i).finished()) fail(i, Fleet_Fault::Stopped);
     }
 }
 
