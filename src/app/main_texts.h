@@ -36,6 +36,7 @@ constexpr Text_Row Captions[] = {
     {"Menu_exit", "退出", "Exit"},
     {"File_import_csv", "导入 CSV…", "Import CSV…"},
     {"File_export_csv", "导出 CSV…", "Export CSV…"},
+    {"Prog_fleet", "批量写入…", "Write to several radios…"},
 };
 // The two captions that read differently right after start-up.
 constexpr Text_Row Startup_Model{"proc_type", "机 型", "Model"};

@@ -38,6 +38,7 @@ constexpr Command Menu_Commands[] = {
     {"Dtmf_edit", Window_Id::Dtmf},      {"Test_edit", Window_Id::Test},
     {"Prog_read", Window_Id::Read},      {"Prog_write", Window_Id::Write},
     {"Prog_test", Window_Id::Adjust},    {"proc_setup", Window_Id::Setup},
+    {"Prog_fleet", Window_Id::Fleet},
 };
 constexpr int Small_Screen_Width = 1000;
 constexpr int Small_Screen_Height = 680;
@@ -103,6 +104,7 @@ void MDImain::buildMenus() {
     action(prog, "Prog_read", QKeySequence("Ctrl+R"));
     action(prog, "Prog_write", QKeySequence("Ctrl+W"));
     action(prog, "Prog_test", QKeySequence("Ctrl+T"));
+    action(prog, "Prog_fleet");
     action(menuBar(), "proc_setup");
     QMenu* lang = menu("Language_Setup");
     auto* chn = action(lang, "Language_chn");

@@ -34,18 +34,28 @@ constexpr Command_Help Commands[] = {
       "  --model uhf|vhf the band chosen (uhf by default); a radio of the other band is refused\n"
       "  --no-backup     keeps no copy of this read in the backup folder\n"
       "  -o FILE.chann   the file to write\n"}},
-    {"write", "--port PORT [--model uhf|vhf] [--no-backup] [--verify] [--lang en|zh] FILE.chann",
+    {"write", "--port PORT [--port PORT2 ...] [--model uhf|vhf] [--no-backup] [--verify] [--lang en|zh] FILE.chann",
      {"write",
       "把信道参数文件写入对讲机。写入前检查各信道频率是否在工作频率范围之内。\n"
-      "  --port PORT     通讯端口：COM1..COM8、设备路径或 virtual\n"
+      "  --port PORT     通讯端口：COM1..COM8、设备路径或 virtual；可给出多个 --port 同时写入多台对讲机，\n"
+      "                  --port all 表示找到的全部串口设备\n"
       "  --model uhf|vhf 频段（默认为文件中记录的机型）\n"
       "  --no-backup     不在备份文件夹保留本次写入的副本\n"
       "  --verify        写入后重新读取对讲机并逐字节比较\n",
       "Writes a channel file into the radio, after checking every channel against the frequency range.\n"
-      "  --port PORT     COM1..COM8, a device path, or virtual\n"
+      "  --port PORT     COM1..COM8, a device path, or virtual; several --port write several radios at\n"
+      "                  once, --port all every serial device found\n"
       "  --model uhf|vhf the band (by default the model the file records)\n"
       "  --no-backup     keeps no copy of this write in the backup folder\n"
       "  --verify        reads the radio back afterwards and compares every byte\n"}},
+    {"clone", "--from PORT --to PORT2 [--to PORT3 ...] [--model uhf|vhf] [--no-backup] [--verify] [--lang en|zh]",
+     {"clone",
+      "读取一台对讲机，把它的数据写入其他对讲机（写入前同样检查频率范围）。\n"
+      "  --from PORT     要读取的对讲机\n"
+      "  --to PORT2      要写入的对讲机，可给出多个\n",
+      "Reads one radio and writes its image to the others (checked against the frequency range like any write).\n"
+      "  --from PORT     the radio to read\n"
+      "  --to PORT2      a radio to write; give several\n"}},
     {"show", "FILE.chann [--lang en|zh]",
      {"show",
       "按信道表的样子逐行打印文件中已使用的信道，各列以制表符分隔。\n",

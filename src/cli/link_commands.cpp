@@ -29,6 +29,7 @@ namespace {
 
 struct Link_Options {
     std::string port;
+    std::vector<std::string> ports;  // write: every --port given
     std::optional<int> model;  // 0 VHF, 1 UHF
     bool chinese = environmentIsChinese();  // --lang, else the locale
     std::string output;        // read: -o FILE
@@ -46,6 +47,7 @@ std::string parse(const Args& args, bool isRead, Link_Options& o) {
             auto* v = value();
             if (!v) return "--port needs a port";
             o.port = *v;
+            o.ports.push_back(*v);
         } else if (a == "--model") {
             auto* v = value();
             if (!v || (*v != "uhf" && *v != "vhf")) return "--model is uhf or vhf";
@@ -85,6 +87,8 @@ void choosePort(const std::string& port, Working_State& st) {
 }
 
 void say(std::string_view text) { std::cerr << text << "\n"; }
+
+}  // namespace
 
 // Runs one exchange to its end; prints its messages and, on a terminal, a
 // progress bar. Returns true on success.
@@ -149,6 +153,8 @@ bool runExchange(Working_State& st, Radio_Link::Direction dir, bool zh) {
     return ok;
 }
 
+namespace {
+
 // After a write: a pause, a normal read of the radio, and the compare.
 bool verifyWrite(const Working_State& written, bool zh) {
     say(link_texts::Verifying.pick(zh));
@@ -206,6 +212,7 @@ int cmdWrite(const Args& args) {
         say(refusal.message(o.chinese));
         return Exit_Failed;
     }
+    if (o.ports.size() > 1 || o.port == "all") return writeFleet(st, o.ports, o.verify, o.backup, o.chinese);
     if (!runExchange(st, Radio_Link::Direction::Write, o.chinese)) return Exit_Failed;
     say(link_texts::Write_Done.pick(o.chinese));
     if (o.backup) keepBackup(st.Mem_Data, Backup_Kind::Write, st.Cur_Model, o.chinese);

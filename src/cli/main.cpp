@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     static const Command commands[] = {
         {"read", cmdRead}, {"write", cmdWrite}, {"show", cmdShow}, {"export", cmdExport}, {"import", cmdImport},
         {"backups", cmdBackups}, {"new", cmdNew},
+        {"clone", cmdClone},
     };
     if (argc < 2) return usage();
     Args args(argv + 2, argv + argc);

@@ -7,8 +7,8 @@ namespace rm7b {
 
 namespace {
 constexpr int Setting_Records[] = {Rec::Vfo, Rec::Band, Rec::Option, Rec::Fm_Presets};
+}  // namespace
 
-// "3, 7, 8, 37-40" (Chinese "3、7、8、37-40"): runs of three or more as ranges.
 std::string channelList(const std::vector<int>& channels, bool zh) {
     std::string out;
     for (std::size_t i = 0; i < channels.size();) {
@@ -22,7 +22,6 @@ std::string channelList(const std::vector<int>& channels, bool zh) {
     }
     return out;
 }
-}  // namespace
 
 Verify_Result compareWritten(const Memory_Image& sent, const Memory_Image& readBack) {
     Verify_Result r;

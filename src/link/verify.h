@@ -28,4 +28,7 @@ Verify_Result compareWritten(const Memory_Image& sent, const Memory_Image& readB
 // again. Runs of three or more channels are written as ranges ("3, 37-40").
 std::string verifyFailedText(const Verify_Result& r, bool chinese);
 
+// "3, 7, 8, 37-40" (Chinese "3、7、8、37-40"): runs of three or more as ranges.
+std::string channelList(const std::vector<int>& channels, bool chinese);
+
 }  // namespace rm7b

@@ -12,7 +12,7 @@ namespace rm7b {
 class App_Context;
 
 // In the order in which the language switch reloads open windows.
-enum class Window_Id { About, Option, Chann, Setup, Type, SaveChann, OpenChann, Read, Write, Test, Adjust, Dtmf, CsvImport, Count };
+enum class Window_Id { About, Option, Chann, Setup, Type, SaveChann, OpenChann, Read, Write, Test, Adjust, Dtmf, CsvImport, Fleet, Count };
 
 // The window's own name (also its objectName): "frm_chann", "Form_Comm_Read", ...
 QString windowName(Window_Id id);

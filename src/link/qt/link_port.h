@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <string>
 
 namespace rm7b {
 
@@ -48,6 +49,12 @@ struct Virtual_Line {
     bool followModel = true;  // the radio on the line is of the model selected in the program (becomeModel)
     const Link_Port* holder = nullptr;  // like a COM port, one window at a time may open it
 };
-Virtual_Line& virtualLine();
+// Virtual radio k: "virtual" is the first, "virtual-2".."virtual-8" the
+// others, each on a line and with a memory of its own.
+Virtual_Line& virtualLine(int k = 1);
+constexpr int Virtual_Radios = 8;
+// k for a virtual radio's name, 0 for anything else.
+int virtualIndex(const std::string& device);
+std::string virtualName(int k);
 
 }  // namespace rm7b

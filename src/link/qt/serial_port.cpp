@@ -110,7 +110,7 @@ QString portDevice(const Working_State& st) {
 
 std::unique_ptr<Link_Port> makeLinkPort(const Working_State& st, QObject* parent) {
     QString device = portDevice(st);
-    if (device == QString::fromStdString(Virtual_Port)) return std::make_unique<Virtual_Link_Port>(st, parent);
+    if (virtualIndex(device.toStdString())) return std::make_unique<Virtual_Link_Port>(st, parent);
     return std::make_unique<Serial_Link_Port>(device, parent);
 }
 

@@ -3,18 +3,34 @@
 #include "image/working_state.h"
 #include "link/virtual_radio.h"
 
+#include <algorithm>
+#include <array>
+
 namespace rm7b {
 
 namespace {
 constexpr qint64 Byte_Ns = 10'000'000'000LL / 9600;  // 10 bits at 9600 baud
 }
 
-Virtual_Line& virtualLine() {
-    static Virtual_Line line{std::make_unique<Virtual_Radio>(1)};
+Virtual_Line& virtualLine(int k) {
+    static std::array<Virtual_Line, Virtual_Radios> lines;
+    auto& line = lines.at(static_cast<std::size_t>(std::clamp(k, 1, Virtual_Radios) - 1));
+    if (!line.radio) line.radio = std::make_unique<Virtual_Radio>(1);
     return line;
 }
 
-Virtual_Link_Port::Virtual_Link_Port(const Working_State& st, QObject* parent) : Link_Port(parent), m_st(st) {
+int virtualIndex(const std::string& device) {
+    if (device == Virtual_Port) return 1;
+    const std::string head = Virtual_Port + "-";
+    if (device.size() != head.size() + 1 || device.compare(0, head.size(), head) != 0) return 0;
+    int k = device.back() - '0';
+    return k >= 2 && k <= Virtual_Radios ? k : 0;
+}
+
+std::string virtualName(int k) { return k <= 1 ? Virtual_Port : Virtual_Port + "-" + std::to_string(k); }
+
+Virtual_Link_Port::Virtual_Link_Port(const Working_State& st, QObject* parent)
+    : Link_Port(parent), m_st(st), m_line(std::max(1, virtualIndex(st.Port_Device))) {
     m_clock.start();
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -24,7 +40,7 @@ Virtual_Link_Port::Virtual_Link_Port(const Working_State& st, QObject* parent) :
 Virtual_Link_Port::~Virtual_Link_Port() { close(); }
 
 bool Virtual_Link_Port::open() {
-    auto& line = virtualLine();
+    auto& line = virtualLine(m_line);
     if (line.radio->unplugged || (line.holder && line.holder != this)) return false;
     line.holder = this;
     if (line.followModel) line.radio->becomeModel(m_st.Cur_Model);
@@ -40,11 +56,11 @@ void Virtual_Link_Port::close() {
     m_events.clear();
     m_open = false;
     m_rx.clear();
-    if (virtualLine().holder == this) virtualLine().holder = nullptr;
+    if (virtualLine(m_line).holder == this) virtualLine(m_line).holder = nullptr;
     for (auto& [when, e] : pending)
         if (e.toRadio) {
             auto* data = reinterpret_cast<const std::uint8_t*>(e.bytes.constData());
-            virtualLine().radio->receive({data, static_cast<std::size_t>(e.bytes.size())});
+            virtualLine(m_line).radio->receive({data, static_cast<std::size_t>(e.bytes.size())});
         }
     ++m_generation;
     m_timer.stop();
@@ -89,7 +105,7 @@ void Virtual_Link_Port::runDue() {
 
 void Virtual_Link_Port::write(const QByteArray& bytes) {
     if (!m_open) return;
-    bool paced = virtualLine().paced;
+    bool paced = virtualLine(m_line).paced;
     qint64 now = m_clock.nsecsElapsed();
     qint64 arrive = paced ? std::max(now, m_inFree) + bytes.size() * Byte_Ns : now;
     m_inFree = arrive;
@@ -97,7 +113,7 @@ void Virtual_Link_Port::write(const QByteArray& bytes) {
 }
 
 void Virtual_Link_Port::toRadio(const QByteArray& bytes) {
-    auto& line = virtualLine();
+    auto& line = virtualLine(m_line);
     auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     auto answer = line.radio->receive({data, static_cast<std::size_t>(bytes.size())});
     if (line.radio->unplugged) {

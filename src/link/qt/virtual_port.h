@@ -34,6 +34,7 @@ private:
     void toRadio(const QByteArray& bytes);
 
     const Working_State& m_st;
+    int m_line;  // which virtual radio
     bool m_open = false;
     QByteArray m_rx;
     QElapsedTimer m_clock;
