@@ -33,6 +33,9 @@ constexpr Text_Row Captions[] = {
     {"Language_eng", "English", "English"},
     {"Menu_About", "关于", "About"},
     {"Menu_exit", "退出", "Exit"},
+    {"Edit_Undo", "撤销", "Undo"},
+    {"Edit_Redo", "重做", "Redo"},
+    {"File_Backups", "备份…", "Backups…"},
 };
 // The two captions that read differently right after start-up.
 constexpr Text_Row Startup_Model{"proc_type", "机 型", "Model"};

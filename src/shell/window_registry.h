@@ -42,6 +42,10 @@ public:
     void unloadAll();
     // Reopens every open window, in the order of Window_Id.
     void reloadOpenWindows();
+    // Every open window shows the image again (imageReplaced), in the order of Window_Id.
+    void showImageAgain();
+    // Some open window is moving data to or from the radio.
+    bool transferRunning() const;
 
 private:
     friend class Child_Window;

@@ -1,5 +1,6 @@
 #include "files/ui/register.h"
 
+#include "files/ui/backups_window.h"
 #include "files/ui/chann_dialogs.h"
 #include "shell/window_registry.h"
 
@@ -8,6 +9,7 @@ namespace rm7b {
 void registerFileWindows(Window_Registry& r) {
     r.add(Window_Id::OpenChann, [](App_Context& c) { return new Form_open_chann(c); });
     r.add(Window_Id::SaveChann, [](App_Context& c) { return new Form_save_chann(c); });
+    r.add(Window_Id::Backups, [](App_Context& c) { return new Form_backups(c); });
 }
 
 }  // namespace rm7b
