@@ -263,6 +263,7 @@ void MDImain::buildHistoryCommands() {
     connect(findChild<QAction*>("File_New"), &QAction::triggered, this, &MDImain::newImage);
     auto* backups = new QAction(this);
     backups->setObjectName("File_Backups");
+    findChild<QMenu*>("File")->addSeparator();
     findChild<QMenu*>("File")->addAction(backups);
     connect(backups, &QAction::triggered, this, [this] { m_ctx.windows.reopen(Window_Id::Backups); });
 }

@@ -19,6 +19,7 @@
 #include "files/backups.h"
 #include "files/chann_file.h"
 #include "files/ui/backups_window.h"
+#include "files/ui/chann_dialogs.h"
 #include "image/numbers.h"
 #include "image/record_map.h"
 #include "link/link_texts.h"
@@ -194,6 +195,67 @@ private slots:
         QCOMPARE(g.p.ctx.history.undoSteps(), steps);
         g.undo();
         QVERIFY(g.channelEmpty(5));
+    }
+
+    // Each kind of change the windows make is one step: Ctrl+Z puts back the
+    // image as it was before it, Ctrl+Y the image after it.
+    void everyKindOfChangeIsOneStep_data() {
+        QTest::addColumn<QString>("change");
+        for (const char* c : {"channel cell", "Clear", "option field", "FM preset", "DTMF settings", "model confirmed",
+                              "file opened", "New"})
+            QTest::newRow(c) << QString(c);
+    }
+    void everyKindOfChangeIsOneStep() {
+        QFETCH(QString, change);
+        Program g;
+        QTemporaryDir files;
+        if (change == "Clear" || change == "New") g.typeChannel(7, "440");
+        const Memory_Image before = g.img();
+        const std::size_t steps = g.p.ctx.history.undoSteps();
+
+        if (change == "channel cell") {
+            g.typeChannel(5, "440");
+        } else if (change == "Clear") {
+            click(g.p.find(Window_Id::Chann, "Command_Clear"));
+        } else if (change == "option field") {
+            auto* squelch = g.p.find<QComboBox>(Window_Id::Option, "Combo_Sql");
+            squelch->setFocus();
+            QTest::keyClick(squelch, Qt::Key_Down);
+        } else if (change == "FM preset") {
+            g.p.open(Window_Id::Test);
+            auto* grid = g.p.find<QTableWidget>(Window_Id::Test, "MSF_chann");
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(2, 1)).center());
+            auto* edit = g.p.find<QLineEdit>(Window_Id::Test, "Text_Edit");
+            QTest::keyClicks(edit, "88.5");
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else if (change == "DTMF settings") {
+            g.p.open(Window_Id::Dtmf);
+            click(g.p.find(Window_Id::Dtmf, "Check_dtmfST"));
+        } else if (change == "model confirmed") {
+            g.p.open(Window_Id::Type);
+            auto* type = g.p.find<QComboBox>(Window_Id::Type, "Combo_type");
+            type->setFocus();
+            QTest::keyClick(type, Qt::Key_Up);
+            click(g.p.find(Window_Id::Type, "Command_enter"));
+        } else if (change == "file opened") {
+            Memory_Image other = startImage(1);
+            other(9, 0) = 0x00;  // a channel in use
+            QVERIFY(!saveChannFile(files.filePath("other.chann").toStdString(), other));
+            auto* dialog = static_cast<Chann_File_Dialog*>(g.p.open(Window_Id::OpenChann));
+            dialog->setFolder(files.path());
+            retype(g.p.find<QLineEdit>(Window_Id::OpenChann, "Text1"), "other.chann");
+            QTest::keyClick(g.p.find(Window_Id::OpenChann, "Text1"), Qt::Key_Return);
+            QVERIFY(g.img() == other);
+        } else if (change == "New") {
+            g.action("File_New")->trigger();
+        }
+        QCOMPARE(g.p.ctx.history.undoSteps(), steps + 1);
+        const Memory_Image after = g.img();
+        QVERIFY(after != before);
+        g.undo();
+        QVERIFY(g.img() == before);
+        g.redo();
+        QVERIFY(g.img() == after);
     }
 
     // A read replaces the image as one step: Ctrl+Z brings back what was typed.
