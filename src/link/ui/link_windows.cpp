@@ -165,9 +165,8 @@ void Link_Transfer_Window::succeeded() {
         if (m_ctx.history.current().Mem_Data == m_sent) m_ctx.history.setMark();
         keepBackup(m_ctx, m_sent, Backup_Kind::Write, m_sentModel);
         if (m_verifyBox && m_verifyBox->isChecked()) {
-            // The radio is left alone a moment after the end byte, then read back.
-            m_bar->setValue(0);
-            m_status->setText(m_ctx.text(link_texts::Verifying));
+            // The radio is left alone a moment after the end byte (the status
+            // says the write is complete meanwhile), then read back.
             m_verifyPause.start(Verify_Pause_Ms);
         } else {
             m_timer4.start();
