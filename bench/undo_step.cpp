@@ -41,16 +41,17 @@ Memory_Image busyImage(int variant) {
 }
 
 struct Figures {
-    double min, median, max;
+    double min, median, p95, max;
 };
 
 Figures figures(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2], ms.back()};
+    return {ms.front(), ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back()};
 }
 
 void print(const char* what, Figures f) {
-    std::printf("%-36s min %7.3f ms  median %7.3f ms  max %7.3f ms\n", what, f.min, f.median, f.max);
+    std::printf("%-8s min %7.3f ms  median %7.3f ms  95%% %7.3f ms  max %7.3f ms\n", what, f.min, f.median, f.p95,
+                f.max);
 }
 
 }  // namespace

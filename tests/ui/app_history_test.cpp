@@ -59,8 +59,8 @@ void press(QWidget* fallback, Qt::Key key, Qt::KeyboardModifiers mods = Qt::Cont
 }
 
 struct Program {
+    Backup_Dir backups;  // outlives the program, which may keep a backup as it exits
     Started_Program p;
-    Backup_Dir backups;
     explicit Program(bool chinese = false) {
         if (!chinese) p.main->switchLanguage(false);
         p.ctx.state.Port_Device = Virtual_Port;
