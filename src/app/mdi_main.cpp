@@ -241,7 +241,7 @@ void MDImain::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-// --- undo, redo, New and the backups: entries after the design's ------------------------
+// --- undo, redo, New and the backups: entries after each menu's own ---------------------
 
 void MDImain::buildHistoryCommands() {
     auto* edit = findChild<QMenu*>("Edit");

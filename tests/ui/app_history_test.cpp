@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(undo->text(), zh ? QString("撤销") : QString("Undo"));
         QCOMPARE(redo->text(), zh ? QString("重做") : QString("Redo"));
         QCOMPARE(g.action("File_Backups")->text(), zh ? QString("备份…") : QString("Backups…"));
-        // After the design's entries of their menus.
+        // After the entries their menus always had.
         auto* edit = g.p.main->findChild<QMenu*>("Edit");
         QCOMPARE(edit->actions().last(), redo);
         QCOMPARE(g.p.main->findChild<QMenu*>("File")->actions().last(), g.action("File_Backups"));
