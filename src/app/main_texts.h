@@ -37,6 +37,9 @@ constexpr Text_Row Captions[] = {
     {"File_import_csv", "导入 CSV…", "Import CSV…"},
     {"File_export_csv", "导出 CSV…", "Export CSV…"},
     {"Prog_fleet", "批量写入…", "Write to several radios…"},
+    {"Edit_Undo", "撤销", "Undo"},
+    {"Edit_Redo", "重做", "Redo"},
+    {"File_Backups", "备份…", "Backups…"},
 };
 // The two captions that read differently right after start-up.
 constexpr Text_Row Startup_Model{"proc_type", "机 型", "Model"};

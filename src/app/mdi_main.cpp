@@ -1,6 +1,7 @@
 #include "app/mdi_main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,7 +14,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/editor_undo_keys.h"
 #include "app/main_texts.h"
+#include "files/backup_texts.h"
+#include "files/backups.h"
+#include "link/qt/backup_folder.h"
+#include "settings/model_rules.h"
 #include "image/band.h"
 #include "image/defaults.h"
 #include "image/tones.h"
@@ -64,6 +70,7 @@ MDImain::MDImain(App_Context& ctx) : m_ctx(ctx), m_area(new QMdiArea(this)) {
     buildMenus();
     buildToolbar();
     buildStatusBar();
+    buildHistoryCommands();
     m_ctx.windows.setArea(m_area);
     m_ctx.innerSize = [this] { return m_area->viewport()->size(); };
     m_ctx.portChosen = [this] { setPanelText(3, qs(main_texts::portPanelText(m_ctx.state))); };
@@ -74,6 +81,11 @@ MDImain::MDImain(App_Context& ctx) : m_ctx(ctx), m_area(new QMdiArea(this)) {
     m_ctx.mainWidget = [this] { return static_cast<QWidget*>(this); };
     // A dropped ".chann" file is opened, a dropped ".csv" file previewed for import.
     new File_Drop_Filter(m_ctx, this);
+}
+
+MDImain::~MDImain() {
+    // The context outlives this window; it must not call back into it.
+    m_ctx.historyChanged = [] {};
 }
 
 void MDImain::buildMenus() {
@@ -247,6 +259,8 @@ void MDImain::startUp() {
     setPanelText(5, qs(Soft_Ver));
     setPanelText(7, qs(main_texts::bandPanelText(st.Band_Low, st.Band_High)));
     Load_Defaults(st);
+    m_ctx.history.reset(snapshotOf(st));
+    updateHistoryCommands();
     show();
     m_ctx.windows.reopen(Window_Id::Option);
 }
@@ -259,8 +273,62 @@ void MDImain::switchLanguage(bool chinese) {
 
 void MDImain::closeEvent(QCloseEvent* e) {
     // Exit asks nothing: every child window is unloaded, then the program ends.
+    m_ctx.storeTypedName();
     m_ctx.windows.unloadAll();
+    // An image changed since it was last opened, saved, read or written is
+    // kept among the backups.
+    m_ctx.committed();
+    if (m_ctx.history.changedSinceMark()) {
+        auto r = writeBackup(backupFolder(), m_ctx.state.Mem_Data, Backup_Kind::Unsaved, m_ctx.state.Cur_Model);
+        if (!r) m_ctx.warnText(qs(backupFailedText(r, m_ctx.zh())), Title::Prompt, this);
+        else m_ctx.history.setMark();
+    }
     e->accept();
+}
+
+// --- undo, redo, New and the backups: entries after each menu's own ---------------------
+
+void MDImain::buildHistoryCommands() {
+    auto* edit = findChild<QMenu*>("Edit");
+    auto* undo = new QAction(this);
+    undo->setObjectName("Edit_Undo");
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    auto* redo = new QAction(this);
+    redo->setObjectName("Edit_Redo");
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
+    edit->addAction(undo);
+    edit->addAction(redo);
+    connect(undo, &QAction::triggered, this, [this] { m_ctx.stepBack(); });
+    connect(redo, &QAction::triggered, this, [this] { m_ctx.stepForward(); });
+    qApp->installEventFilter(new Editor_Undo_Keys(this));
+    m_ctx.historyChanged = [this] { updateHistoryCommands(); };
+    updateHistoryCommands();
+
+    connect(findChild<QAction*>("File_New"), &QAction::triggered, this, &MDImain::newImage);
+    auto* backups = new QAction(this);
+    backups->setObjectName("File_Backups");
+    findChild<QMenu*>("File")->addSeparator();
+    findChild<QMenu*>("File")->addAction(backups);
+    connect(backups, &QAction::triggered, this, [this] { m_ctx.windows.reopen(Window_Id::Backups); });
+}
+
+void MDImain::updateHistoryCommands() {
+    // While a transfer runs the image must stay as it is: undo and redo wait.
+    const bool idle = !m_ctx.windows.transferRunning();
+    findChild<QAction*>("Edit_Undo")->setEnabled(idle && m_ctx.history.canUndo());
+    findChild<QAction*>("Edit_Redo")->setEnabled(idle && m_ctx.history.canRedo());
+}
+
+// A fresh image of the selected model, as `rm7b new` writes it; one step.
+void MDImain::newImage() {
+    if (m_ctx.windows.transferRunning()) return;
+    m_ctx.storeTypedName();
+    m_ctx.committed();
+    Image_Snapshot before = snapshotOf(m_ctx.state);
+    m_ctx.state.Mem_Data = startImage(m_ctx.state.Cur_Model);
+    Read_Band(m_ctx.state);
+    m_ctx.imageReplaced(before);
 }
 
 }  // namespace rm7b

@@ -17,6 +17,7 @@ class MDImain : public QMainWindow {
     Q_OBJECT
 public:
     explicit MDImain(App_Context& ctx);
+    ~MDImain() override;
 
     // The start-up sequence, in its order; shows the window.
     void startUp();
@@ -41,6 +42,9 @@ private:
     void addSheetEntries(class QMenu* edit);
     void buildToolbar();
     void buildStatusBar();
+    void buildHistoryCommands();
+    void updateHistoryCommands();
+    void newImage();
 
     App_Context& m_ctx;
     QMdiArea* m_area;

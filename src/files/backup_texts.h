@@ -28,6 +28,17 @@ inline constexpr Text_Row Unreadable{"unreadable", "无法读取", "unreadable"}
 inline constexpr Text_Row Folder{"folder", "备份文件夹：", "Backup folder: "};
 inline constexpr Text_Row None{"none", "没有备份。", "No backups."};
 
+// The backups window.
+inline constexpr Text_Row Window_Captions[] = {
+    {"window", "备份", "Backups"},
+    {"Command_open", "打开", "Open"},
+    {"Command_folder", "显示文件夹", "Show folder"},
+    {"Command_close", "关闭", "Close"},
+};
+inline constexpr Text_Row List_Name{"List_backups", "备份列表", "Backups"};
+// Followed by the folder.
+inline constexpr Text_Row Folder_Not_Shown{"folder_not_shown", "无法显示备份文件夹：", "Cannot show the backup folder: "};
+
 inline constexpr const Text_Row& kindText(Backup_Kind k) {
     return k == Backup_Kind::Write ? Kind_Write : k == Backup_Kind::Unsaved ? Kind_Unsaved : Kind_Read;
 }

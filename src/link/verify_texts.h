@@ -24,6 +24,8 @@ inline constexpr Text_Row Verify_Damaged{"verify_damaged", "对讲机中的数�
 inline constexpr Text_Row Verify_No_Read{"verify_no_read", "无法读回对讲机数据进行校验，对讲机中的数据可能已损坏，请重新写入 ！",
                                          "The radio could not be read back to verify the write. The radio may "
                                          "hold a damaged image and should be written again."};
+// The write window's check box, on each time the window opens.
+inline constexpr Text_Row Verify_Check{"Check_verify", "写入后校验", "Verify after writing"};
 // A write that stopped after blocks had gone out.
 inline constexpr Text_Row Write_Partial{"write_partial", "写入中断，对讲机中可能只有部分数据，请重新写入 ！",
                                         "The write stopped midway: the radio may now hold a partial image and "

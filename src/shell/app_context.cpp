@@ -19,4 +19,25 @@ bool App_Context::ask(const Text_Row& t, QWidget* parent) {
     return m_prompt->question(parent ? parent : mainWidget(), text(Title_Prompt), text(t), text(Yes), text(No));
 }
 
+bool App_Context::step(bool forward) {
+    if (windows.transferRunning()) return false;
+    committed();
+    std::optional<Image_Snapshot> s = forward ? history.redo() : history.undo();
+    if (!s) return false;
+    Image_Snapshot before = snapshotOf(state);
+    restoreSnapshot(*s, state);
+    windows.showImageAgain();
+    if (before.Cur_Model != s->Cur_Model || before.Band_Low != s->Band_Low || before.Band_High != s->Band_High)
+        modelConfirmed();
+    historyChanged();
+    return true;
+}
+
+void App_Context::imageReplaced(const Image_Snapshot& before) {
+    committed();
+    windows.showImageAgain();
+    if (before.Cur_Model != state.Cur_Model || before.Band_Low != state.Band_Low || before.Band_High != state.Band_High)
+        modelConfirmed();
+}
+
 }  // namespace rm7b

@@ -33,8 +33,18 @@ public:
     void committed() {
         if (history.commit(snapshotOf(state))) historyChanged();
     }
-    // Set by the main window: the Undo and Redo entries follow the history.
+    // Set by the main window: the Undo and Redo entries follow the history
+    // and whether a transfer runs (the link windows call it as one starts and ends).
     std::function<void()> historyChanged = [] {};
+    // Undo (or redo) one step: the image goes back, every open window shows
+    // it again and the status panels follow a restored model. A change stored
+    // but not yet recorded becomes a step of its own first. Nothing happens
+    // while a transfer runs or when there is no step; returns whether one was taken.
+    bool stepBack() { return step(false); }
+    bool stepForward() { return step(true); }
+    // The image was replaced as a whole (New, a backup opened): one step, and
+    // every open window shows it.
+    void imageReplaced(const Image_Snapshot& before);
 
     bool zh() const { return state.Lang_Chinese; }
     // A catalogue text in the language in force.
@@ -76,6 +86,7 @@ public:
     }
 
 private:
+    bool step(bool forward);
     std::unique_ptr<Prompt> m_prompt;
     std::unique_ptr<File_Chooser> m_fileChooser = std::make_unique<Dialog_File_Chooser>();
 };

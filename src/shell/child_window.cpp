@@ -11,7 +11,7 @@ QString windowName(Window_Id id) {
     static const char* names[] = {"About",      "frm_option",      "frm_chann",       "Form_setup",
                                   "Form_type",  "Form_save_chann", "Form_open_chann", "Form_Comm_Read",
                                   "Form_Comm_Write", "Form_Edit_Test", "Form_Adjust_Txp", "frm_dtmf",
-                                  "Form_import_csv", "Form_Fleet_Write"};
+                                  "Form_import_csv", "Form_Fleet_Write", "Form_backups"};
     return names[static_cast<int>(id)];
 }
 

@@ -12,7 +12,8 @@ namespace rm7b {
 class App_Context;
 
 // In the order in which the language switch reloads open windows.
-enum class Window_Id { About, Option, Chann, Setup, Type, SaveChann, OpenChann, Read, Write, Test, Adjust, Dtmf, CsvImport, Fleet, Count };
+enum class Window_Id { About, Option, Chann, Setup, Type, SaveChann, OpenChann, Read, Write, Test, Adjust, Dtmf,
+                       CsvImport, Fleet, Backups, Count };
 
 // The window's own name (also its objectName): "frm_chann", "Form_Comm_Read", ...
 QString windowName(Window_Id id);
@@ -36,6 +37,12 @@ public:
     virtual bool canClose() { return true; }
     // The unload handler.
     virtual void unloading() {}
+    // The image was put back as a whole (undo, redo, New, a backup opened):
+    // show it again. Most windows do what coming to the front does.
+    virtual void imageReplaced() { activated(); }
+    // A transfer with the radio runs in this window; the image must not be
+    // replaced meanwhile.
+    virtual bool transferring() const { return false; }
 
     // Places the window in the main window's inner area (pixels); negative
     // positions are clamped so the title bar stays reachable, and the window

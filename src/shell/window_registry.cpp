@@ -98,6 +98,17 @@ void Window_Registry::reloadOpenWindows() {
     }
 }
 
+void Window_Registry::showImageAgain() {
+    for (std::size_t i = 0; i < m_open.size(); ++i)
+        if (Child_Window* w = m_open[i]) w->imageReplaced();
+}
+
+bool Window_Registry::transferRunning() const {
+    for (const auto& w : m_open)
+        if (w && w->transferring()) return true;
+    return false;
+}
+
 void Window_Registry::closed(Child_Window* w) {
     if (m_open[idx(w->id())] == w) m_open[idx(w->id())] = nullptr;
 }

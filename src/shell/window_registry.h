@@ -44,6 +44,10 @@ public:
     void reloadOpenWindows();
     // The manual section of the active window: its name; empty when none is.
     QString activeSection() const;
+    // Every open window shows the image again (imageReplaced), in the order of Window_Id.
+    void showImageAgain();
+    // Some open window is moving data to or from the radio.
+    bool transferRunning() const;
 
 private:
     friend class Child_Window;

@@ -153,7 +153,7 @@ private slots:
         }
     }
 
-    void newDoesNothingAndExitAsksNothing() {
+    void newOnAFreshStartKeepsTheStartImageAndExitAsksNothing() {
         Started_Program p;
         p.ctx.windows.show(Window_Id::About);
         auto before = p.ctx.state.Mem_Data;

@@ -280,6 +280,7 @@ void frm_chann::leaveCell(int n, int col) {
     }
     hideEditors();
     m_busy = false;
+    m_ctx.committed();
 }
 
 void frm_chann::commitText(int n, int col) {
@@ -288,6 +289,7 @@ void frm_chann::commitText(int n, int col) {
     remember(n);
     Text_Edit->setText(qs(r.editor));
     showRow(n, r.row);
+    m_ctx.committed();
     // The texts are in place first: the message box takes the focus, and a
     // commit on focus loss then finds nothing new to store.
     const bool busy = m_busy;
@@ -304,6 +306,7 @@ void frm_chann::storePendingName() {
     Commit_Name(m_ctx.state.Mem_Data, n, str(Text_Edit->text()));
     Fill_Row(n);
     remember(n);
+    m_ctx.committed();
 }
 
 void frm_chann::enterPressed() {
@@ -332,6 +335,7 @@ void frm_chann::chosen(int position) {
     Edit_Col = cur.column();
     storeSelection(m_ctx.state.Mem_Data, Edit_Row, Edit_Col, position);
     remember(Edit_Row);
+    m_ctx.committed();
 }
 
 void frm_chann::textLostFocus() {
@@ -354,6 +358,7 @@ void frm_chann::clearAll() {
     fillAllRows();
     m_opened = false;
     hideEditors();
+    m_ctx.committed();
 }
 
 void frm_chann::closeAll() {

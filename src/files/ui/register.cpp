@@ -1,5 +1,6 @@
 #include "files/ui/register.h"
 
+#include "files/ui/backups_window.h"
 #include "files/ui/chann_dialogs.h"
 #include "files/ui/csv_import_window.h"
 #include "shell/window_registry.h"
@@ -12,6 +13,7 @@ void registerFileWindows(Window_Registry& r) {
     // The preview's file outlives each instance, so a reopen shows it again.
     auto csvSource = std::make_shared<Csv_Import_Source>();
     r.add(Window_Id::CsvImport, [csvSource](App_Context& c) { return new Csv_Import_Window(c, csvSource); });
+    r.add(Window_Id::Backups, [](App_Context& c) { return new Form_backups(c); });
 }
 
 }  // namespace rm7b

@@ -1,5 +1,6 @@
 #include "link/ui/link_windows.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,8 +13,12 @@
 
 #include "shell/app_context.h"
 #include "shell/captions.h"
+#include "files/backups.h"
 #include "image/record_map.h"
 #include "link/link_texts.h"
+#include "link/qt/backup_folder.h"
+#include "link/verify.h"
+#include "link/verify_texts.h"
 #include "link/write_prep.h"
 
 namespace rm7b {
@@ -24,6 +29,19 @@ namespace {
 void nameStatus(QWidget* status, QWidget* bar, bool zh) {
     status->setAccessibleName(qs(link_texts::Status_Name.pick(zh)));
     bar->setAccessibleName(qs(link_texts::Progress_Name.pick(zh)));
+}
+
+bool runs(const Link_Driver& d) {
+    auto p = d.link().phase();
+    return p != Link_Phase::Idle && p != Link_Phase::Done && p != Link_Phase::Failed;
+}
+
+// Keeps a copy of a transfer's image among the backups. One that cannot be
+// kept is said once and never fails the transfer. The message hangs on the
+// main window: the read window may close itself meanwhile.
+void keepBackup(App_Context& ctx, const Memory_Image& img, Backup_Kind kind, int model) {
+    auto r = writeBackup(backupFolder(), img, kind, model);
+    if (!r) ctx.warnText(qs(backupFailedText(r, ctx.zh())), Title::Prompt);
 }
 
 }  // namespace
@@ -40,8 +58,14 @@ Link_Transfer_Window::Link_Transfer_Window(App_Context& ctx, Window_Id id, Radio
     m_bar->setObjectName("ProgressBar1");
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
+    m_status->setWordWrap(true);  // a failed verify names what differs
     v->addWidget(m_status);
     v->addWidget(m_bar);
+    if (dir == Radio_Link::Direction::Write) {
+        m_verifyBox = new QCheckBox(this);
+        m_verifyBox->setObjectName(qs(link_texts::Verify_Check.control));
+        v->addWidget(m_verifyBox);
+    }
     v->addStretch();
     v->addLayout(buttonRow(this, {startName, "Command_Cancel", "Command_help"}));  // Help: the manual (the registry connects it)
     auto* start = findChild<QPushButton*>(startName);
@@ -49,7 +73,7 @@ Link_Transfer_Window::Link_Transfer_Window(App_Context& ctx, Window_Id id, Radio
 
     connect(start, &QPushButton::clicked, this, &Link_Transfer_Window::startPressed);
     connect(cancel, &QPushButton::clicked, this, [this] {
-        if (m_driver.link().Link_Busy()) {
+        if (m_driver.link().Link_Busy() || (m_verify && m_verify->link().Link_Busy())) {
             m_ctx.warn(link_texts::Close_Busy, Title::Prompt, this);
             return;
         }
@@ -60,6 +84,8 @@ Link_Transfer_Window::Link_Transfer_Window(App_Context& ctx, Window_Id id, Radio
     connect(&m_driver, &Link_Driver::message, this, [this](Message m) { m_ctx.warn(m, this); });
     connect(&m_driver, &Link_Driver::failed, this, &Link_Transfer_Window::failed);
     connect(&m_driver, &Link_Driver::succeeded, this, &Link_Transfer_Window::succeeded);
+    m_verifyPause.setSingleShot(true);
+    connect(&m_verifyPause, &QTimer::timeout, this, &Link_Transfer_Window::startReadBack);
     // Closes the window once the transfer is done: the read window checks
     // every 200 ms from the start, the write window starts 500 ms after success.
     connect(&m_timer4, &QTimer::timeout, this, [this] {
@@ -76,6 +102,10 @@ void Link_Transfer_Window::load() {
                              : std::span<const Text_Row>(link_texts::Write_Captions),
                   m_ctx.zh());
     nameStatus(m_status, m_bar, m_ctx.zh());
+    if (m_verifyBox) {
+        setCaption(m_verifyBox, m_ctx.text(link_texts::Verify_Check));
+        m_verifyBox->setChecked(true);
+    }
     // A channel name still being typed in the channel table goes into the image first.
     m_ctx.storeTypedName();
     m_timer4.setInterval(read ? 200 : 500);
@@ -83,7 +113,7 @@ void Link_Transfer_Window::load() {
 }
 
 void Link_Transfer_Window::startPressed() {
-    if (m_driver.link().Link_Busy()) {
+    if (m_driver.link().Link_Busy() || m_verifyPause.isActive() || (m_verify && runs(*m_verify))) {
         m_ctx.warn(link_texts::Busy, Title::Prompt, this);
         return;
     }
@@ -92,13 +122,26 @@ void Link_Transfer_Window::startPressed() {
             m_ctx.warnText(qs(refusal.message(m_ctx.zh())), Title::Prompt, this);
             return;
         }
+        // The records fixed for the write are a change of the image like any other.
+        m_ctx.committed();
+        m_sent = m_ctx.state.Mem_Data;
+        m_sentModel = m_ctx.state.Cur_Model;
+        m_blocksMoved = false;
     }
     if (!m_driver.start(m_dir)) return;  // the port message has been shown
     m_bar->setValue(0);
     m_status->setText(m_ctx.text(link_texts::Connecting));
+    transferChanged();
 }
 
+bool Link_Transfer_Window::transferring() const {
+    return runs(m_driver) || m_verifyPause.isActive() || (m_verify && runs(*m_verify));
+}
+
+void Link_Transfer_Window::transferChanged() { m_ctx.historyChanged(); }
+
 void Link_Transfer_Window::showProgress(int percent, int block) {
+    if (m_dir == Radio_Link::Direction::Write) m_blocksMoved = true;
     m_bar->setVisible(true);
     m_bar->setValue(percent);
     bool zh = m_ctx.zh();
@@ -107,30 +150,96 @@ void Link_Transfer_Window::showProgress(int percent, int block) {
 }
 
 void Link_Transfer_Window::succeeded() {
+    auto& st = m_ctx.state;
     if (m_dir == Radio_Link::Direction::Read) {
         m_bar->setValue(100);
         m_status->setText(m_ctx.text(link_texts::Read_Done));
+        // What was read replaced the image: one step, and the new mark.
+        m_ctx.committed();
+        m_ctx.history.setMark();
+        keepBackup(m_ctx, st.Mem_Data, Backup_Kind::Read, st.Cur_Model);
     } else {
         m_status->setText(m_ctx.text(link_texts::Write_Done));
-        m_timer4.start();
+        // Marked only when the image is still the one sent (it may have been
+        // edited while the write ran).
+        if (m_ctx.history.current().Mem_Data == m_sent) m_ctx.history.setMark();
+        keepBackup(m_ctx, m_sent, Backup_Kind::Write, m_sentModel);
+        if (m_verifyBox && m_verifyBox->isChecked()) {
+            // The radio is left alone a moment after the end byte (the status
+            // says the write is complete meanwhile), then read back.
+            m_verifyPause.start(Verify_Pause_Ms);
+        } else {
+            m_timer4.start();
+        }
     }
+    transferChanged();
 }
 
 void Link_Transfer_Window::failed(Message m) {
     m_ctx.warn(m, this);
     m_bar->setValue(0);
     m_status->setText(m_ctx.text(link_texts::Comm_Fault));
+    // Blocks went in before it stopped: the radio's memory is neither the old
+    // image nor the new one.
+    if (m_dir == Radio_Link::Direction::Write && m_blocksMoved) m_ctx.warn(link_texts::Write_Partial, Title::Prompt, this);
+    transferChanged();
+}
+
+void Link_Transfer_Window::startReadBack() {
+    m_verify.reset();
+    m_back = m_ctx.state;  // the same port and model; the image is read into this copy
+    m_verify = std::make_unique<Link_Driver>(m_back, this);
+    connect(m_verify.get(), &Link_Driver::progress, this, [this](int percent, int block) {
+        m_bar->setValue(percent);
+        m_status->setText(m_ctx.text(link_texts::Verifying) + qs(link_texts::readingText(block, m_ctx.zh())));
+    });
+    connect(m_verify.get(), &Link_Driver::message, this, [this](Message m) { m_ctx.warn(m, this); });
+    connect(m_verify.get(), &Link_Driver::failed, this, [this](Message m) {
+        m_ctx.warn(m, this);
+        readBackFailed();
+    });
+    connect(m_verify.get(), &Link_Driver::succeeded, this, &Link_Transfer_Window::readBackDone);
+    m_bar->setValue(0);
+    m_status->setText(m_ctx.text(link_texts::Verifying));
+    if (!m_verify->start(Radio_Link::Direction::Read)) readBackFailed();  // the port message has been shown
+    m_ctx.state.Port_Error = m_back.Port_Error;
+    transferChanged();
+}
+
+void Link_Transfer_Window::readBackFailed() {
+    m_bar->setValue(0);
+    m_status->setText(m_ctx.text(link_texts::Verify_No_Read));
+    m_ctx.warn(link_texts::Verify_No_Read, Title::Prompt, this);
+    transferChanged();
+}
+
+void Link_Transfer_Window::readBackDone() {
+    Verify_Result r = compareWritten(m_sent, m_back.Mem_Data);
+    if (r.equal()) {
+        m_bar->setValue(100);
+        m_status->setText(m_ctx.text(link_texts::Verify_Done));
+        m_timer4.start();  // closes the window as a plain write does
+    } else {
+        QString text = qs(verifyFailedText(r, m_ctx.zh()));
+        m_bar->setValue(0);
+        m_status->setText(text);
+        m_ctx.warnText(text, Title::Prompt, this);
+    }
+    transferChanged();
 }
 
 bool Link_Transfer_Window::canClose() {
-    if (!m_driver.link().Link_Busy()) return true;
+    if (!m_driver.link().Link_Busy() && !(m_verify && m_verify->link().Link_Busy())) return true;
     m_ctx.warn(link_texts::Close_Busy, Title::Prompt, this);
     return false;
 }
 
 void Link_Transfer_Window::unloading() {
     m_timer4.stop();
+    m_verifyPause.stop();
     m_driver.leave();
+    if (m_verify) m_verify->leave();
+    transferChanged();
 }
 
 Form_Comm_Read::Form_Comm_Read(App_Context& ctx)
@@ -256,6 +365,8 @@ void Form_Adjust_Txp::failed(Message m) {
 void Form_Adjust_Txp::unloading() {
     m_timer4.stop();
     m_driver.leave();
+    // The power values set in this window are one step.
+    m_ctx.committed();
 }
 
 }  // namespace rm7b

@@ -3,10 +3,13 @@
 // exchange (a Link_Driver) and the window's own Timer4.
 
 #include <QTimer>
+#include <memory>
 
+#include "image/working_state.h"
 #include "shell/child_window.h"
 #include "link/qt/link_driver.h"
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -23,6 +26,7 @@ public:
     void load() override;
     bool canClose() override;
     void unloading() override;
+    bool transferring() const override;
     const Link_Driver& driver() const { return m_driver; }
 
 protected:
@@ -30,12 +34,26 @@ protected:
     void showProgress(int percent, int block);
     void succeeded();
     void failed(Message m);
+    // Verify after write: the pause, the read-back and the compare.
+    void startReadBack();
+    void readBackDone();
+    void readBackFailed();
+    // The transfer started or ended: the main window's Undo and Redo follow.
+    void transferChanged();
 
     Radio_Link::Direction m_dir;
     Link_Driver m_driver;
     QTimer m_timer4;
     QLabel* m_status;
     QProgressBar* m_bar;
+    QCheckBox* m_verifyBox = nullptr;  // the write window's "Verify after writing"
+
+    Memory_Image m_sent;        // the image a write sent
+    int m_sentModel = 1;
+    bool m_blocksMoved = false;  // a write got blocks into the radio since its start
+    QTimer m_verifyPause;
+    Working_State m_back;        // the read-back goes here, never into the image
+    std::unique_ptr<Link_Driver> m_verify;
 };
 
 class Form_Comm_Read : public Link_Transfer_Window {

@@ -81,6 +81,19 @@ void Form_Edit_Test::loadGrid() {
         m_grid->item(i, Freq_Column)->setText(qs(fmCellText(m_ctx.state.Mem_Data(Rec::Fm_Presets, i))));
 }
 
+void Form_Edit_Test::imageReplaced() {
+    // A preset being typed belongs to the image that was replaced: the editor
+    // closes without storing it.
+    if (m_editRow >= 0) {
+        if (m_edit->hasFocus()) m_grid->setFocus();
+        m_edit->hide();
+        m_editRow = -1;
+        QSignalBlocker block(m_edit);
+        m_edit->clear();
+    }
+    loadGrid();
+}
+
 void Form_Edit_Test::openEditor() {
     int row = m_grid->currentRow();
     if (row < 0 || m_grid->currentColumn() != Freq_Column) return;
@@ -125,6 +138,7 @@ void Form_Edit_Test::editorChanged() {
 
 void Form_Edit_Test::storeRow(int row) {
     storeFmPreset(m_ctx.state.Mem_Data, row, m_grid->item(row, Freq_Column)->text().toStdString());
+    m_ctx.committed();
 }
 
 void Form_Edit_Test::storeAll() {

@@ -15,6 +15,7 @@ public:
     explicit Form_Edit_Test(App_Context& ctx);
     void load() override;
     void activated() override { loadGrid(); }
+    void imageReplaced() override;
     void unloading() override;
 
     void loadGrid();

@@ -49,13 +49,15 @@ Form_type::Form_type(App_Context& ctx) : Child_Window(ctx, Window_Id::Type) {
     v->addLayout(buttons);
 
     connect(m_type, &QComboBox::activated, this, &Form_type::showLabels);
-    connect(receive, &QCheckBox::clicked, this, [&st](bool on) { changeCheck(st.Mem_Data, checks::Receive_Enabled, on); });
+    connect(receive, &QCheckBox::clicked, this, [this, &st](bool on) {
+        changeCheck(st.Mem_Data, checks::Receive_Enabled, on);
+        m_ctx.committed();
+    });
     connect(findChild<QPushButton*>("Command_enter"), &QPushButton::clicked, this, &Form_type::confirm);
     connect(findChild<QPushButton*>("Command_Cancel"), &QPushButton::clicked, this, &Child_Window::closeWindow);
 }
 
 void Form_type::load() {
-    auto& st = m_ctx.state;
     applyCaptions(this, settings_texts::Model, m_ctx.zh());
     nameBuddies(this);
     QSize in = innerSize();
@@ -63,6 +65,11 @@ void Form_type::load() {
     place(w, h, (in.width() - w) / 2, (in.height() - h) / 2 - twipsToPx(500));
     m_type->clear();
     for (const auto& m : Model_List()) m_type->addItem(qs(m.name));
+    showModel();
+}
+
+void Form_type::showModel() {
+    auto& st = m_ctx.state;
     m_type->setCurrentIndex(st.Cur_Model == 0 ? 0 : 1);
     auto labels = openingLabels(st);
     m_band->setText(qs(labels.main));
@@ -79,6 +86,7 @@ void Form_type::showLabels(int choice) {
 void Form_type::confirm() {
     auto& st = m_ctx.state;
     confirmModel(st, m_type->currentIndex());
+    m_ctx.committed();
     m_ctx.modelConfirmed();
     closeWindow();
 }

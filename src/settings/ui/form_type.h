@@ -14,8 +14,11 @@ class Form_type : public Child_Window {
 public:
     explicit Form_type(App_Context& ctx);
     void load() override;
+    void imageReplaced() override { showModel(); }
 
 private:
+    // The list, the band labels and the check box from the model in force and the image.
+    void showModel();
     void showLabels(int choice);
     void confirm();
 

@@ -29,19 +29,26 @@ frm_dtmf::frm_dtmf(App_Context& ctx) : Child_Window(ctx, Window_Id::Dtmf) {
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setCompleter(nullptr);
         addRow(grid, row++, buddyLabel(frame, f->label.data(), box), box);
-        connect(box, &QComboBox::activated, this, [&img, f](int i) { changeChoice(img, *f, i); });
-        connect(box->lineEdit(), &QLineEdit::textEdited, this, [&img, f, box] {
+        connect(box, &QComboBox::activated, this, [this, &img, f](int i) {
+            changeChoice(img, *f, i);
+            m_ctx.committed();
+        });
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, &img, f, box] {
             QSignalBlocker block(box);
             box->setCurrentIndex(0);
             box->setEditText(box->itemText(0));
             changeChoice(img, *f, 0);
+            m_ctx.committed();
         });
     }
     grid->setColumnStretch(2, 1);
     auto* side = new QCheckBox(frame);
     side->setObjectName(qs(checks::Dtmf_Side_Tone.control));
     grid->addWidget(side, row, 0, 1, 2);
-    connect(side, &QCheckBox::clicked, this, [&img](bool on) { changeCheck(img, checks::Dtmf_Side_Tone, on); });
+    connect(side, &QCheckBox::clicked, this, [this, &img](bool on) {
+        changeCheck(img, checks::Dtmf_Side_Tone, on);
+        m_ctx.committed();
+    });
 
     auto* buttons = buttonRow(this, {"Command_close", "Command_help"});
     connect(findChild<QPushButton*>("Command_close"), &QPushButton::clicked, this, &Child_Window::closeWindow);

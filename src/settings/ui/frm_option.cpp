@@ -89,7 +89,9 @@ void frm_option::buildGeneral(QWidget* frame1, QWidget* scan, QWidget* frame2) {
         auto* box = pickOnlyCombo(parent, f.control.data());
         addRow(grid, row, buddyLabel(parent, f.label.data(), box), box);
         connect(box, &QComboBox::activated, this, [this, &img, &f](int i) {
-            if (!m_loading) changeChoice(img, f, i);
+            if (m_loading) return;
+            changeChoice(img, f, i);
+            m_ctx.committed();
         });
     };
 
@@ -105,6 +107,8 @@ void frm_option::buildGeneral(QWidget* frame1, QWidget* scan, QWidget* frame2) {
     connect(m_dtmf, &QLineEdit::textChanged, this, [this, &img](const QString& t) {
         if (!m_loading) storeDtmfCode(img, t.toStdString());
     });
+    // Stored as it is typed; the code as the box is left is one step.
+    connect(m_dtmf, &QLineEdit::editingFinished, this, [this] { m_ctx.committed(); });
     plain(frame1, g1, row++, choices::Pf3);
 
     auto* gs = new QGridLayout(scan);
@@ -115,7 +119,9 @@ void frm_option::buildGeneral(QWidget* frame1, QWidget* scan, QWidget* frame2) {
     addRow(gs, 2, buddyLabel(scan, "Label_Pri_CH", m_priCh), m_priCh);
     connect(m_pri, &QCheckBox::clicked, this, &frm_option::priorityClicked);
     connect(m_priCh, &QComboBox::activated, this, [this, &img](int i) {
-        if (!m_loading && i >= 0) pickPriorityChannel(img, m_priCh->itemText(i).toInt());
+        if (m_loading || i < 0) return;
+        pickPriorityChannel(img, m_priCh->itemText(i).toInt());
+        m_ctx.committed();
     });
 
     auto* g2 = new QGridLayout(frame2);
@@ -124,7 +130,10 @@ void frm_option::buildGeneral(QWidget* frame1, QWidget* scan, QWidget* frame2) {
         auto* c = checkBox(frame2, f->control);
         g2->addWidget(c, n / 2, n % 2);
         ++n;
-        connect(c, &QCheckBox::clicked, this, [&img, f](bool on) { changeCheck(img, *f, on); });
+        connect(c, &QCheckBox::clicked, this, [this, &img, f](bool on) {
+            changeCheck(img, *f, on);
+            m_ctx.committed();
+        });
     }
 }
 
@@ -154,6 +163,7 @@ void frm_option::buildVfo(QWidget* vfo, QWidget* mode, QWidget* range) {
         connect(box, &QComboBox::activated, this, [this, &st, &f, check](int i) {
             if (m_loading) return;
             check->setChecked(changeTone(st.Mem_Data, f, i).inverted);
+            m_ctx.committed();
         });
     };
     tone("Combo_Decode", "Label_Decode", "Check_DNI", m_decode, m_dni, tones::Decode);
@@ -163,7 +173,9 @@ void frm_option::buildVfo(QWidget* vfo, QWidget* mode, QWidget* range) {
         auto* box = pickOnlyCombo(vfo, f.control.data());
         addRow(g, row++, buddyLabel(vfo, f.label.data(), box), box);
         connect(box, &QComboBox::activated, this, [this, &st, &f](int i) {
-            if (!m_loading) changeChoice(st.Mem_Data, f, i);
+            if (m_loading) return;
+            changeChoice(st.Mem_Data, f, i);
+            m_ctx.committed();
         });
     };
     plain(choices::Step);
@@ -200,13 +212,20 @@ void frm_option::buildVfo(QWidget* vfo, QWidget* mode, QWidget* range) {
     gm->addWidget(m_freqMode);
     gm->addWidget(m_channMode);
     gm->addWidget(m_onlyChann);
-    connect(m_freqMode, &QRadioButton::clicked, this, [&st] { setChannelMode(st.Mem_Data, false); });
-    connect(m_channMode, &QRadioButton::clicked, this, [&st] { setChannelMode(st.Mem_Data, true); });
+    connect(m_freqMode, &QRadioButton::clicked, this, [this, &st] {
+        setChannelMode(st.Mem_Data, false);
+        m_ctx.committed();
+    });
+    connect(m_channMode, &QRadioButton::clicked, this, [this, &st] {
+        setChannelMode(st.Mem_Data, true);
+        m_ctx.committed();
+    });
     connect(m_onlyChann, &QCheckBox::clicked, this, [this, &st](bool on) {
         auto v = setOnlyChannel(st.Mem_Data, on);
         (v.channelMode ? m_channMode : m_freqMode)->setChecked(true);
         m_channMode->setEnabled(v.buttonsEnabled);
         m_freqMode->setEnabled(v.buttonsEnabled);
+        m_ctx.committed();
     });
 
     auto* gr = new QHBoxLayout(range);
@@ -287,6 +306,7 @@ void frm_option::priorityClicked(bool checked) {
     m_pri->setChecked(v.checked);
     m_priCh->setEnabled(v.listEnabled);
     if (v.checked) fillChannels(v.channels, v.selected);
+    m_ctx.committed();
 }
 
 void frm_option::fillChannels(const std::vector<int>& channels, int selected) {
@@ -304,6 +324,7 @@ void frm_option::shiftPicked(int index) {
     combo(choices::Shift)->setCurrentIndex(r.shift);
     m_tx->setText(qs(r.txText));
     loadFromImage();
+    m_ctx.committed();
 }
 
 void frm_option::rxLeft() {
@@ -317,6 +338,7 @@ void frm_option::rxLeft() {
     combo(choices::Shift)->setCurrentIndex(0);
     m_tx->setText(qs(r.txText));
     loadFromImage();
+    m_ctx.committed();
 }
 
 void frm_option::applyOffset(const Offset_Result& r) {
@@ -336,6 +358,7 @@ void frm_option::offsetLeft() {
     auto r = leaveOffset(m_ctx.state, str(m_offset), str(m_rx), shift);
     applyOffset(r);
     if (!r.clearText) loadFromImage();
+    m_ctx.committed();
 }
 
 void frm_option::rangeLeft(bool lower) {
@@ -350,6 +373,7 @@ void frm_option::rangeLeft(bool lower) {
     loadFromImage();
     auto check = rangeCheckMessage(st.Mem_Data, m_ctx.zh());
     if (!check.empty()) m_ctx.warnText(qs(check), Title::Prompt, this);
+    m_ctx.committed();
 }
 
 }  // namespace rm7b
