@@ -41,10 +41,12 @@ public:
 
     // Shows a warning box with the title of the language in force.
     void warn(const Text_Row& text, Title title = Title::Prompt, QWidget* parent = nullptr);
-    void warn(const Message& m, QWidget* parent = nullptr) {
-        if (m) warn(*m.text, m.title, parent);
+    void warn(const Message& m, QWidget* parent = nullptr, const QString& detail = QString()) {
+        if (m) warnText(text(*m.text), m.title, parent, detail);
     }
-    void warnText(const QString& text, Title title = Title::Prompt, QWidget* parent = nullptr);
+    // `detail` shows under the text (the cause of a port failure).
+    void warnText(const QString& text, Title title = Title::Prompt, QWidget* parent = nullptr,
+                  const QString& detail = QString());
     void setPrompt(std::unique_ptr<Prompt> p) { m_prompt = std::move(p); }
     Prompt& prompt() { return *m_prompt; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One service shows every message box: warning icon, one OK button, the title
 // of the current language. Tests install a RecordingPrompt so no modal loop
-// blocks and the exact texts can be asserted.
+// blocks and the exact texts can be asserted. A warning may carry a detail
+// text shown under the message (the cause of a port failure).
 
 #include <QString>
 #include <QStringList>
@@ -14,12 +15,14 @@ namespace rm7b {
 class Prompt {
 public:
     virtual ~Prompt() = default;
-    virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void warning(QWidget* parent, const QString& title, const QString& text,
+                         const QString& detail = QString()) = 0;
 };
 
 class Message_Box_Prompt : public Prompt {
 public:
-    void warning(QWidget* parent, const QString& title, const QString& text) override;
+    void warning(QWidget* parent, const QString& title, const QString& text,
+                 const QString& detail = QString()) override;
 };
 
 class Recording_Prompt : public Prompt {
@@ -27,14 +30,18 @@ public:
     struct Shown {
         QString title;
         QString text;
+        QString detail;
     };
-    void warning(QWidget*, const QString& title, const QString& text) override { shown.push_back({title, text}); }
+    void warning(QWidget*, const QString& title, const QString& text, const QString& detail = QString()) override {
+        shown.push_back({title, text, detail});
+    }
     QStringList texts() const {
         QStringList out;
         for (const auto& s : shown) out << s.text;
         return out;
     }
     QString last() const { return shown.empty() ? QString() : shown.back().text; }
+    QString lastDetail() const { return shown.empty() ? QString() : shown.back().detail; }
     void clear() { shown.clear(); }
     std::vector<Shown> shown;
 };

@@ -18,6 +18,7 @@ public:
     bool open() override;
     void close() override;
     bool isOpen() const override { return m_open; }
+    Port_Problem problem() const override { return m_problem; }
     void clearInput() override { m_rx.clear(); }
     void clearOutput() override;
     void write(const QByteArray& bytes) override;
@@ -35,6 +36,7 @@ private:
 
     const Working_State& m_st;
     bool m_open = false;
+    Port_Problem m_problem;
     QByteArray m_rx;
     QElapsedTimer m_clock;
     QTimer m_timer;

@@ -26,6 +26,11 @@ void nameStatus(QWidget* status, QWidget* bar, bool zh) {
     bar->setAccessibleName(qs(link_texts::Progress_Name.pick(zh)));
 }
 
+// A message about the port carries its cause as the detail.
+void warnWithCause(App_Context& ctx, const Link_Driver& driver, QWidget* window, const Message& m) {
+    ctx.warn(m, window, qs(driver.causeOf(m, ctx.zh())));
+}
+
 }  // namespace
 
 // --- read and write -----------------------------------------------------------------
@@ -57,7 +62,7 @@ Link_Transfer_Window::Link_Transfer_Window(App_Context& ctx, Window_Id id, Radio
         closeWindow();
     });
     connect(&m_driver, &Link_Driver::progress, this, &Link_Transfer_Window::showProgress);
-    connect(&m_driver, &Link_Driver::message, this, [this](Message m) { m_ctx.warn(m, this); });
+    connect(&m_driver, &Link_Driver::message, this, [this](Message m) { warnWithCause(m_ctx, m_driver, this, m); });
     connect(&m_driver, &Link_Driver::failed, this, &Link_Transfer_Window::failed);
     connect(&m_driver, &Link_Driver::succeeded, this, &Link_Transfer_Window::succeeded);
     // Closes the window once the transfer is done: the read window checks
@@ -117,7 +122,7 @@ void Link_Transfer_Window::succeeded() {
 }
 
 void Link_Transfer_Window::failed(Message m) {
-    m_ctx.warn(m, this);
+    warnWithCause(m_ctx, m_driver, this, m);
     m_bar->setValue(0);
     m_status->setText(m_ctx.text(link_texts::Comm_Fault));
 }
@@ -198,7 +203,7 @@ Form_Adjust_Txp::Form_Adjust_Txp(App_Context& ctx) : Child_Window(ctx, Window_Id
         loadScrolls();
         m_fromRadio = false;
     });
-    connect(&m_driver, &Link_Driver::message, this, [this](Message m) { m_ctx.warn(m, this); });
+    connect(&m_driver, &Link_Driver::message, this, [this](Message m) { warnWithCause(m_ctx, m_driver, this, m); });
     connect(&m_driver, &Link_Driver::failed, this, &Form_Adjust_Txp::failed);
     connect(&m_driver, &Link_Driver::closeWindow, this, &Child_Window::closeWindow);
     m_timer4.setInterval(500);
@@ -248,7 +253,7 @@ void Form_Adjust_Txp::scrolled(bool high, int value) {
 }
 
 void Form_Adjust_Txp::failed(Message m) {
-    m_ctx.warn(m, this);
+    warnWithCause(m_ctx, m_driver, this, m);
     m_bar->setValue(0);
     m_bar->setVisible(false);
 }
