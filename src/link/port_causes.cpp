@@ -46,9 +46,9 @@ constexpr Cause_Row Cause_Texts[] = {
       "(sudo usermod -aG {group} {user})."}},
     {Port_Cause::No_Device, {"no_device", "{where} 不存在。{list}", "{where} does not exist. {list}"}},
     {Port_Cause::Busy,
-     {"busy", "{where} 正被其他程序占用：请关闭该程序（如终端程序或本程序的另一个窗口）后重试。",
-      "{where} is in use by another program: close that program (a terminal program, another copy of this one) "
-      "and try again."}},
+     {"busy", "{where} 正被其他程序或窗口占用：请关闭它（如终端程序，或本程序的另一个窗口）后重试。",
+      "{where} is in use by another program or window: close it (a terminal program, another window or copy of "
+      "this one) and try again."}},
     {Port_Cause::Not_Serial,
      {"not_serial", "{where} 不是串口设备：请选择编程电缆所在的端口。",
       "{where} is not a serial device: choose the port the programming cable is on."}},
@@ -61,6 +61,8 @@ constexpr Text_Row Devices_Head{"devices_head", "本系统的串口设备：", "
 constexpr Text_Row No_Devices_Cable{"no_devices", "本系统没有串口设备：编程电缆插好了吗？",
                                     "This system has no serial devices: is the cable plugged in?"};
 constexpr Text_Row Uucp_Too{"uucp_too", "（有的系统用 uucp 组）", " (uucp on systems that use that)"};
+
+constexpr Text_Row Virtual_Name{"virtual", "虚拟对讲机", "the virtual radio"};
 
 void replaceAll(std::string& s, std::string_view key, std::string_view value) {
     for (std::size_t at = s.find(key); at != std::string::npos; at = s.find(key, at + value.size()))
@@ -87,6 +89,7 @@ std::string portCauseText(const Port_Problem& p, bool zh) {
     if (!row) return {};
     std::string port = p.port.empty() ? p.device : p.port;
     std::string where = p.device.empty() || p.device == port ? port : port + " (" + p.device + ")";
+    if (p.device == "virtual") where = port = Virtual_Name.pick(zh);
     std::string text(row->pick(zh));
     if (p.cause == Port_Cause::No_Device && p.device.empty()) text = std::string(Stands_For_None.pick(zh)) + "{list}";
     bool namedGroup = p.group == "dialout" || p.group == "uucp";
@@ -97,6 +100,7 @@ std::string portCauseText(const Port_Problem& p, bool zh) {
     replaceAll(text, "{system}", p.system);
     replaceAll(text, "{where}", where);
     replaceAll(text, "{port}", port);
+    if (p.device == "virtual" && text.starts_with("the ")) text[0] = 'T';  // the sentence begins with it
     return text;
 }
 

@@ -103,7 +103,7 @@ TEST_F(PortsCli, PortHeldByAnotherProgramIsBusy) {
     QSerialPort holder(sim.device);
     ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << holder.errorString().toStdString();
     auto r = run(Bin + "/rm7b", {"read", "--port", sim.device, "-o", out()});
-    expectCause(r, {sim.device + " is in use by another program"});
+    expectCause(r, {sim.device + " is in use by another program or window"});
     holder.close();
     // Once it is let go, the same port reads.
     EXPECT_EQ(run(Bin + "/rm7b", {"read", "--port", sim.device, "--no-backup", "-o", out()}).status, 0);

@@ -95,9 +95,13 @@ TEST(PortCauses, TextsNameTheDeviceAndTheRemedy) {
          "COM3 stands for no device. Serial devices on this system: COM1 /dev/ttyUSB0, COM2 /dev/ttyS0.",
          "COM3 没有对应的设备。本系统的串口设备：COM1 /dev/ttyUSB0，COM2 /dev/ttyS0。"},
         {problem(Port_Cause::Busy, "/dev/ttyUSB0", "COM1"),
-         "COM1 (/dev/ttyUSB0) is in use by another program: close that program (a terminal program, another copy "
-         "of this one) and try again.",
-         "COM1 (/dev/ttyUSB0) 正被其他程序占用：请关闭该程序（如终端程序或本程序的另一个窗口）后重试。"},
+         "COM1 (/dev/ttyUSB0) is in use by another program or window: close it (a terminal program, another window "
+         "or copy of this one) and try again.",
+         "COM1 (/dev/ttyUSB0) 正被其他程序或窗口占用：请关闭它（如终端程序，或本程序的另一个窗口）后重试。"},
+        {problem(Port_Cause::Busy, "virtual", "virtual"),
+         "The virtual radio is in use by another program or window: close it (a terminal program, another window "
+         "or copy of this one) and try again.",
+         "虚拟对讲机 正被其他程序或窗口占用：请关闭它（如终端程序，或本程序的另一个窗口）后重试。"},
         {problem(Port_Cause::Not_Serial, "/dev/null", "/dev/null"),
          "/dev/null is not a serial device: choose the port the programming cable is on.",
          "/dev/null 不是串口设备：请选择编程电缆所在的端口。"},
