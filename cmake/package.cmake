@@ -14,19 +14,19 @@ set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programming software for RM7B handheld radios")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "programming software for RM7B handheld radios
- Reads the 4 KiB memory of RM7B handheld FM radios (VHF 136-174 MHz and
- UHF 400-500 MHz) over a serial programming cable, edits the 128 channels
- and the radio-wide settings in a Chinese or English desktop program
- (rm7b-cps), writes the memory back and keeps copies in .chann files.
- .
- The rm7b command-line tool reads, writes and converts the same files;
- rm7b ports lists the serial devices and whether you may open them.
- rm7b-radio-sim serves a virtual radio on a pseudo-terminal.
- .
- To open the programming cable's port, add your user to the dialout group
- (uucp on some systems), then log out and in again:
- sudo usermod -aG dialout $USER")
+# The long description; CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Reads the 4 KiB memory of RM7B handheld FM radios (VHF 136-174 MHz and
+UHF 400-500 MHz) over a serial programming cable, edits the 128 channels
+and the radio-wide settings in a Chinese or English desktop program
+(rm7b-cps), writes the memory back and keeps copies in .chann files.
+
+The rm7b command-line tool reads, writes and converts the same files;
+rm7b ports lists the serial devices and whether you may open them.
+rm7b-radio-sim serves a virtual radio on a pseudo-terminal.
+
+To open the programming cable's port, add your user to the dialout group
+(uucp on some systems), then log out and in again:
+sudo usermod -aG dialout $USER")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
