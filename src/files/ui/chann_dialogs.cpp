@@ -204,8 +204,9 @@ bool loadChannInto(App_Context& ctx, const QString& path, QWidget* parent) {
         ctx.warnText(qs(describe(e, ctx.zh())), Title::Prompt, parent);
         return false;
     }
-    ctx.committed();
     ctx.windows.reloadOpenWindows();
+    ctx.committed();
+    ctx.history.setMark();  // as opened from the file: nothing changed yet
     ctx.warn(file_texts::Loaded, Title::Prompt, parent);
     return true;
 }
