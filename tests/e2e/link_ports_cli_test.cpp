@@ -141,6 +141,19 @@ TEST_F(PortsCli, NoAnswerSaysWhatToCheck) {
                                    "on, and that " + sim.device + " is the port the cable is on.");
 }
 
+// The cable pulled during a read: the port message, then what happened.
+TEST_F(PortsCli, DeviceGoneDuringTheTransferSaysCheckTheCable) {
+    Sim sim({"--unpaced", "--fault", "unplug=5"});
+    ASSERT_FALSE(sim.device.isEmpty());
+    auto r = run(Bin + "/rm7b", {"read", "--port", sim.device, "--no-backup", "-o", out()});
+    int at = r.lines.indexOf(Port_Message);
+    ASSERT_GE(at, 0) << r.lines.join('\n').toStdString();
+    ASSERT_GT(r.lines.size(), at + 1);
+    EXPECT_EQ(r.lines[at + 1], sim.device + " went away during the transfer: check the cable.");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(QFile::exists(out()));
+}
+
 TEST_F(PortsCli, PortsListsComOneToEight) {
     QProcess p;
     p.start(Bin + "/rm7b", {"ports"});
