@@ -58,20 +58,33 @@ QIcon toolbarIcon(const QString& key) {
     return QIcon(pm);
 }
 
+std::vector<Icon_Shape> programIconShapes() {
+    const QColor body(40, 45, 55), display(170, 220, 170), key(200, 205, 215);
+    std::vector<Icon_Shape> shapes{
+        {QRectF(19, 1, 3, 10), 1.5, body},  // antenna
+        {QRectF(8, 8, 16, 23), 3, body},    // body
+        {QRectF(11, 11, 10, 6), 0, display},
+    };
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) shapes.push_back({QRectF(11 + col * 3.5, 20 + row * 3.5, 2.5, 2.5), 0, key});
+    return shapes;
+}
+
+void paintProgramIcon(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (const auto& s : programIconShapes()) {
+        p.setBrush(s.color);
+        if (s.radius > 0) p.drawRoundedRect(s.rect, s.radius, s.radius);
+        else p.drawRect(s.rect);
+    }
+}
+
 QIcon programIcon() {
     QPixmap pm(32, 32);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 45, 55));
-    p.drawRoundedRect(QRectF(19, 1, 3, 10), 1.5, 1.5);  // antenna
-    p.drawRoundedRect(QRectF(8, 8, 16, 23), 3, 3);      // body
-    p.setBrush(QColor(170, 220, 170));
-    p.drawRect(QRectF(11, 11, 10, 6));  // display
-    p.setBrush(QColor(200, 205, 215));
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) p.drawRect(QRectF(11 + col * 3.5, 20 + row * 3.5, 2.5, 2.5));  // keys
+    paintProgramIcon(p);
     return QIcon(pm);
 }
 

@@ -1,6 +1,11 @@
 #pragma once
+#include <QColor>
 #include <QIcon>
+#include <QRectF>
 #include <QString>
+#include <vector>
+
+class QPainter;
 
 namespace rm7b {
 
@@ -12,5 +17,16 @@ namespace rm7b {
 QIcon toolbarIcon(const QString& key);
 // The program's own icon: a handheld radio.
 QIcon programIcon();
+
+// The same icon as rounded rectangles on a 32 x 32 grid, drawn in order: the
+// package's PNG and SVG icons are made from these (no Widgets needed).
+struct Icon_Shape {
+    QRectF rect;
+    qreal radius;
+    QColor color;
+};
+std::vector<Icon_Shape> programIconShapes();
+// Paints the shapes; scale the painter to draw at another size.
+void paintProgramIcon(QPainter& p);
 
 }  // namespace rm7b

@@ -77,6 +77,11 @@ constexpr Command_Help Commands[] = {
      {"new",
       "生成一个新的信道参数文件，内容与程序启动时相同（默认 uhf）。\n",
       "Writes a fresh channel file, as the program starts (uhf by default).\n"}},
+    {"ports", "[--lang en|zh]",
+     {"ports",
+      "列出 COM1..COM8 各自对应的串口设备、USB 说明、厂商:产品号、序列号，以及当前用户能否打开。\n",
+      "Lists COM1..COM8 with the serial device each stands for, its USB description, vendor:product and\n"
+      "serial number, and whether this user may open it.\n"}},
     {"backups", "[--lang en|zh]",
      {"backups",
       "列出备份文件夹中每次读写保留的副本（环境变量 RM7B_BACKUP_DIR 可另指文件夹）。\n",

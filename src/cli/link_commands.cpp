@@ -125,6 +125,7 @@ bool runExchange(Working_State& st, Radio_Link::Direction dir, bool zh) {
     QObject::connect(&driver, &Link_Driver::message, [&](Message m) {
         endBar();
         say(m.text->pick(zh));
+        if (auto cause = driver.causeOf(m, zh); !cause.empty()) say(cause);
         // Retrying cannot change the radio's band; a port that does not open
         // leaves nothing running.
         if (m.text == &link_texts::Band_Mismatch || m.text == &link_texts::Port_Error) {
@@ -136,6 +137,7 @@ bool runExchange(Working_State& st, Radio_Link::Direction dir, bool zh) {
     QObject::connect(&driver, &Link_Driver::failed, [&](Message m) {
         endBar();
         say(m.text->pick(zh));
+        if (auto cause = driver.causeOf(m, zh); !cause.empty()) say(cause);
         say(link_texts::Comm_Fault.pick(zh));
         sayIfPartial();
         QCoreApplication::exit(1);

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
         {"read", cmdRead}, {"write", cmdWrite}, {"show", cmdShow}, {"export", cmdExport}, {"import", cmdImport},
         {"backups", cmdBackups}, {"new", cmdNew},
         {"clone", cmdClone},
+        {"ports", cmdPorts},
     };
     if (argc < 2) return usage();
     Args args(argv + 2, argv + argc);

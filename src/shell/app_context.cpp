@@ -10,8 +10,8 @@ App_Context::App_Context() : m_prompt(std::make_unique<Message_Box_Prompt>()) {
 
 void App_Context::warn(const Text_Row& t, Title title, QWidget* parent) { warnText(text(t), title, parent); }
 
-void App_Context::warnText(const QString& t, Title title, QWidget* parent) {
-    m_prompt->warning(parent ? parent : mainWidget(), text(titleRow(title)), t);
+void App_Context::warnText(const QString& t, Title title, QWidget* parent, const QString& detail) {
+    m_prompt->warning(parent ? parent : mainWidget(), text(titleRow(title)), t, detail);
 }
 
 bool App_Context::ask(const Text_Row& t, QWidget* parent) {

@@ -52,10 +52,12 @@ public:
 
     // Shows a warning box with the title of the language in force.
     void warn(const Text_Row& text, Title title = Title::Prompt, QWidget* parent = nullptr);
-    void warn(const Message& m, QWidget* parent = nullptr) {
-        if (m) warn(*m.text, m.title, parent);
+    void warn(const Message& m, QWidget* parent = nullptr, const QString& detail = QString()) {
+        if (m) warnText(text(*m.text), m.title, parent, detail);
     }
-    void warnText(const QString& text, Title title = Title::Prompt, QWidget* parent = nullptr);
+    // `detail` shows under the text (the cause of a port failure).
+    void warnText(const QString& text, Title title = Title::Prompt, QWidget* parent = nullptr,
+                  const QString& detail = QString());
     // Asks a yes/no question (buttons "是"/"否", "Yes"/"No"); true for yes.
     bool ask(const Text_Row& text, QWidget* parent = nullptr);
     void setPrompt(std::unique_ptr<Prompt> p) { m_prompt = std::move(p); }

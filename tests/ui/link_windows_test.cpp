@@ -207,6 +207,15 @@ private slots:
         p.open(Window_Id::Read);
         click(p.find(Window_Id::Read, "Command_read"));
         QCOMPARE(p.prompt->last(), QString("Communication port is error, please setting right communication port . ！"));
+        // The cause follows as the box's detail, in the language in force.
+        QVERIFY(p.prompt->lastDetail().startsWith("/dev/rm7b-no-such-port does not exist. "));
+        setLanguage(p, true);
+        p.open(Window_Id::Read);
+        click(p.find(Window_Id::Read, "Command_read"));
+        QCOMPARE(p.prompt->last(), QString("通讯端口打开错误，请正确设置通讯端口 ！"));
+        QVERIFY(p.prompt->lastDetail().startsWith("/dev/rm7b-no-such-port 不存在。"));
+        setLanguage(p, false);
+        p.open(Window_Id::Read);
         QVERIFY(p.ctx.state.Port_Error);
         QVERIFY(p.find<QLabel>(Window_Id::Read, "Label_tr_count")->text().isEmpty());
 
@@ -320,6 +329,9 @@ private slots:
         click(p.find(Window_Id::Read, "Command_read"));
         p.open(Window_Id::Adjust);
         QCOMPARE(p.prompt->last(), QString("Communication port is error, please setting right communication port . ！"));
+        QCOMPARE(p.prompt->lastDetail(),
+                 QString("The virtual radio is in use by another program or window: close it (a terminal program, "
+                         "another window or copy of this one) and try again."));
         QTRY_VERIFY_WITH_TIMEOUT(!p.ctx.windows.isOpen(Window_Id::Adjust), Long);
         QTRY_VERIFY_WITH_TIMEOUT(!p.ctx.windows.isOpen(Window_Id::Read), Long);
         QCOMPARE(p.prompt->shown.size(), std::size_t(1));

@@ -201,6 +201,18 @@ bool Form_open_chann::act(const QString& path) {
     return true;
 }
 
+bool loadChannInto(App_Context& ctx, const QString& path, QWidget* parent) {
+    if (File_Error e = loadChannFile(nativePath(path), ctx.state.Mem_Data)) {
+        ctx.warnText(qs(describe(e, ctx.zh())), Title::Prompt, parent);
+        return false;
+    }
+    ctx.windows.reloadOpenWindows();
+    ctx.committed();
+    ctx.history.setMark();  // as opened from the file: nothing changed yet
+    ctx.warn(file_texts::Loaded, Title::Prompt, parent);
+    return true;
+}
+
 Form_save_chann::Form_save_chann(App_Context& ctx)
     : Chann_File_Dialog(ctx, Window_Id::SaveChann, file_texts::Save_Captions) {}
 

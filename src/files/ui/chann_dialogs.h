@@ -18,6 +18,10 @@ class QListWidgetItem;
 
 namespace rm7b {
 
+// Loads a ".chann" file into the image as the open dialog does: all or
+// nothing, its message either way, open windows shown afresh. True when loaded.
+bool loadChannInto(App_Context& ctx, const QString& path, QWidget* parent = nullptr);
+
 class Chann_File_Dialog : public Child_Window {
     Q_OBJECT
 public:

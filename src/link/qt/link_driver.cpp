@@ -1,6 +1,7 @@
 #include "link/qt/link_driver.h"
 
 #include "image/working_state.h"
+#include "link/link_texts.h"
 
 namespace rm7b {
 
@@ -29,7 +30,27 @@ void Link_Driver::onReadyRead() {
     run(m_link.received({data, static_cast<std::size_t>(bytes.size())}));
 }
 
-void Link_Driver::onLost() { run(m_link.portLost()); }
+void Link_Driver::onLost() {
+    if (m_port) m_problem = m_port->problem();
+    if (m_problem.cause == Port_Cause::None) {
+        m_problem.cause = Port_Cause::Lost;
+        m_problem.device = portDevice(m_st).toStdString();
+    }
+    m_problem.port = portChoiceName(m_st);
+    run(m_link.portLost());
+}
+
+std::string Link_Driver::causeOf(const Message& m, bool zh) const {
+    if (m.text == &link_texts::Port_Error) return portCauseText(m_problem, zh);
+    if (m.text == &link_texts::Fail_Connect) {
+        Port_Problem p;
+        p.cause = Port_Cause::No_Answer;
+        p.device = portDevice(m_st).toStdString();
+        p.port = portChoiceName(m_st);
+        return portCauseText(p, zh);
+    }
+    return {};
+}
 
 void Link_Driver::run(const Link_Actions& actions) {
     for (const auto& a : actions) {
@@ -42,6 +63,10 @@ void Link_Driver::run(const Link_Actions& actions) {
             connect(m_port.get(), &Link_Port::lost, this, &Link_Driver::onLost, Qt::QueuedConnection);
             bool ok = m_port->open();
             if (ok) m_st.Port_Error = false;
+            else {
+                m_problem = m_port->problem();
+                m_problem.port = portChoiceName(m_st);
+            }
             run(m_link.portOpened(ok));
             break;
         }

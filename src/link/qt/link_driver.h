@@ -28,6 +28,10 @@ public:
     void leave() { run(m_link.leave()); }
     const Radio_Link& link() const { return m_link; }
     bool portOpen() const { return m_port && m_port->isOpen(); }
+    // The cause that follows a message about the port (the port message after
+    // a failed open or a lost device, the failed connection after the last
+    // retry), in the chosen language; empty after any other message.
+    std::string causeOf(const Message& m, bool zh) const;
 
 signals:
     void progress(int percent, int block);
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<Link_Port> m_port;
     std::array<QTimer, 4> m_timers;  // Timer1..Timer3 (slot 0 unused)
     bool m_portFailed = false;       // a Port_Failed action came since start()
+    Port_Problem m_problem;          // why the port last failed
 };
 
 }  // namespace rm7b

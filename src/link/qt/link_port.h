@@ -7,6 +7,9 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "link/port_causes.h"
 
 namespace rm7b {
 
@@ -24,6 +27,8 @@ public:
     virtual void clearOutput() = 0;
     virtual void write(const QByteArray& bytes) = 0;
     virtual QByteArray readAll() = 0;
+    // Why the last open failed or the device went away (None otherwise).
+    virtual Port_Problem problem() const { return {}; }
 signals:
     void readyRead();
     void lost();  // the device went away while open (cable pulled)
@@ -40,6 +45,11 @@ QString comDevice(int k);
 QStringList serialDevices();
 // The device the state's choice stands for; Virtual_Port for the virtual radio.
 QString portDevice(const Working_State& st);
+// What the user chose, as the cause texts name it: "COM3" or the device path.
+std::string portChoiceName(const Working_State& st);
+// COM1..COM8 with what the system knows of each device and whether this user
+// may open it.
+std::vector<Port_Listing> comPortListings();
 
 // The virtual radio every program run shares, and whether it keeps the
 // pace of a 9600-baud line (tests may switch that off).

@@ -41,7 +41,13 @@ Virtual_Link_Port::~Virtual_Link_Port() { close(); }
 
 bool Virtual_Link_Port::open() {
     auto& line = virtualLine(m_line);
-    if (line.radio->unplugged || (line.holder && line.holder != this)) return false;
+    m_problem = {};
+    if (line.radio->unplugged || (line.holder && line.holder != this)) {
+        // Another window holds the virtual radio; an unplugged one is not there.
+        m_problem.cause = line.radio->unplugged ? Port_Cause::Lost : Port_Cause::Busy;
+        m_problem.device = Virtual_Port;
+        return false;
+    }
     line.holder = this;
     if (line.followModel) line.radio->becomeModel(m_st.Cur_Model);
     m_open = true;

@@ -18,6 +18,7 @@ public:
     bool open() override;
     void close() override;
     bool isOpen() const override { return m_open; }
+    Port_Problem problem() const override { return m_problem; }
     void clearInput() override { m_rx.clear(); }
     void clearOutput() override;
     void write(const QByteArray& bytes) override;
@@ -36,6 +37,7 @@ private:
     const Working_State& m_st;
     int m_line;  // which virtual radio
     bool m_open = false;
+    Port_Problem m_problem;
     QByteArray m_rx;
     QElapsedTimer m_clock;
     QTimer m_timer;

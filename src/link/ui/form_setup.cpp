@@ -58,9 +58,10 @@ void Form_setup::load() {
     applyCaptions(this, setup_texts::Captions, m_ctx.zh());
     // The path field is named by its option.
     m_path->setAccessibleName(m_options[8]->text());
+    // Each COMk with its device and what the system calls it (the USB adapter's name).
+    auto listings = comPortListings();
     for (int k = 0; k < 8; ++k) {
-        QString device = comDevice(k + 1);
-        m_devices[k]->setText(device.isEmpty() ? m_ctx.text(setup_texts::Not_Connected) : device);
+        m_devices[k]->setText(qs(portSummary(listings[k], m_ctx.zh())));
         m_devices[k]->setAccessibleName(m_options[k]->text() + " " + m_devices[k]->text());
     }
     QSize inner = innerSize();

@@ -44,6 +44,11 @@ void keepBackup(App_Context& ctx, const Memory_Image& img, Backup_Kind kind, int
     if (!r) ctx.warnText(qs(backupFailedText(r, ctx.zh())), Title::Prompt);
 }
 
+// A message about the port carries its cause as the detail.
+void warnWithCause(App_Context& ctx, const Link_Driver& driver, QWidget* window, const Message& m) {
+    ctx.warn(m, window, qs(driver.causeOf(m, ctx.zh())));
+}
+
 }  // namespace
 
 // --- read and write -----------------------------------------------------------------
@@ -81,7 +86,7 @@ Link_Transfer_Window::Link_Transfer_Window(App_Context& ctx, Window_Id id, Radio
         closeWindow();
     });
     connect(&m_driver, &Link_Driver::progress, this, &Link_Transfer_Window::showProgress);
-    connect(&m_driver, &Link_Driver::message, this, [this](Message m) { m_ctx.warn(m, this); });
+    connect(&m_driver, &Link_Driver::message, this, [this](Message m) { warnWithCause(m_ctx, m_driver, this, m); });
     connect(&m_driver, &Link_Driver::failed, this, &Link_Transfer_Window::failed);
     connect(&m_driver, &Link_Driver::succeeded, this, &Link_Transfer_Window::succeeded);
     m_verifyPause.setSingleShot(true);
@@ -176,7 +181,7 @@ void Link_Transfer_Window::succeeded() {
 }
 
 void Link_Transfer_Window::failed(Message m) {
-    m_ctx.warn(m, this);
+    warnWithCause(m_ctx, m_driver, this, m);
     m_bar->setValue(0);
     m_status->setText(m_ctx.text(link_texts::Comm_Fault));
     // Blocks went in before it stopped: the radio's memory is neither the old
@@ -307,7 +312,7 @@ Form_Adjust_Txp::Form_Adjust_Txp(App_Context& ctx) : Child_Window(ctx, Window_Id
         loadScrolls();
         m_fromRadio = false;
     });
-    connect(&m_driver, &Link_Driver::message, this, [this](Message m) { m_ctx.warn(m, this); });
+    connect(&m_driver, &Link_Driver::message, this, [this](Message m) { warnWithCause(m_ctx, m_driver, this, m); });
     connect(&m_driver, &Link_Driver::failed, this, &Form_Adjust_Txp::failed);
     connect(&m_driver, &Link_Driver::closeWindow, this, &Child_Window::closeWindow);
     m_timer4.setInterval(500);
@@ -357,7 +362,7 @@ void Form_Adjust_Txp::scrolled(bool high, int value) {
 }
 
 void Form_Adjust_Txp::failed(Message m) {
-    m_ctx.warn(m, this);
+    warnWithCause(m_ctx, m_driver, this, m);
     m_bar->setValue(0);
     m_bar->setVisible(false);
 }
