@@ -33,6 +33,8 @@ constexpr Text_Row Captions[] = {
     {"Language_eng", "English", "English"},
     {"Menu_About", "关于", "About"},
     {"Menu_exit", "退出", "Exit"},
+    {"File_print", "打印…", "Print…"},
+    {"File_export_pdf", "导出 PDF…", "Export PDF…"},
 };
 // The two captions that read differently right after start-up.
 constexpr Text_Row Startup_Model{"proc_type", "机 型", "Model"};

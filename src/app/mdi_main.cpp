@@ -17,6 +17,7 @@
 #include "image/defaults.h"
 #include "image/tones.h"
 #include "app/drawn_icons.h"
+#include "files/ui/card_print.h"
 #include "shell/app_context.h"
 
 namespace rm7b {
@@ -110,6 +111,12 @@ void MDImain::buildMenus() {
         Window_Id id = c.window;
         connect(a, &QAction::triggered, this, [this, id] { m_ctx.windows.reopen(id); });
     }
+
+    // The channel card on paper and in PDF, after the design's File entries.
+    file->addSeparator();
+    connect(action(file, "File_print", QKeySequence::Print), &QAction::triggered, this,
+            [this] { printCard(m_ctx, this); });
+    connect(action(file, "File_export_pdf"), &QAction::triggered, this, [this] { exportCardPdf(m_ctx, this); });
 }
 
 void MDImain::buildToolbar() {

@@ -17,6 +17,7 @@ int usage(const std::string& problem) {
                  "  rm7b import BASE.chann CHANNELS.csv [--first N] [--strict] [--lang en|zh] -o OUT.chann\n"
                  "  rm7b new [--model uhf|vhf] [--lang en|zh] -o FILE.chann\n"
                  "  rm7b backups [--lang en|zh]\n"
+                 "  rm7b print FILE.chann [--lang en|zh] [--page a4|letter] -o OUT.pdf\n"
                  "PORT is COM1..COM8, a device path, or 'virtual'.\n"
                  "Every read and write is kept in the backup folder (RM7B_BACKUP_DIR overrides it).\n";
     return Exit_Usage;
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     static const Command commands[] = {
         {"read", cmdRead}, {"write", cmdWrite}, {"show", cmdShow}, {"export", cmdExport}, {"import", cmdImport},
         {"backups", cmdBackups}, {"new", cmdNew},
+        {"print", cmdPrint},
     };
     if (argc < 2) return usage();
     if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {

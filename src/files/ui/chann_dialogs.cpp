@@ -195,6 +195,8 @@ bool Form_open_chann::act(const QString& path) {
         m_ctx.warnText(qs(describe(e, m_ctx.zh())), Title::Prompt, this);
         return false;
     }
+    m_ctx.imageFile = path.toStdString();
+    m_ctx.imageFromRadio = false;
     m_ctx.warn(file_texts::Loaded, Title::Prompt, this);
     return true;
 }
@@ -217,6 +219,8 @@ bool Form_save_chann::act(const QString& path) {
         m_ctx.warnText(qs(describe(e, m_ctx.zh())), Title::Prompt, this);
         return false;
     }
+    m_ctx.imageFile = path.toStdString();
+    m_ctx.imageFromRadio = false;
     m_ctx.warn(file_texts::Saved, Title::Prompt, this);
     return true;
 }

@@ -110,6 +110,8 @@ void Link_Transfer_Window::succeeded() {
     if (m_dir == Radio_Link::Direction::Read) {
         m_bar->setValue(100);
         m_status->setText(m_ctx.text(link_texts::Read_Done));
+        m_ctx.imageFile.clear();
+        m_ctx.imageFromRadio = true;
     } else {
         m_status->setText(m_ctx.text(link_texts::Write_Done));
         m_timer4.start();
