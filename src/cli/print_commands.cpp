@@ -15,6 +15,16 @@
 
 namespace rm7b::cli {
 
+namespace {
+QtMessageHandler qtHandler = nullptr;
+// Qt's remark about a missing run-time folder concerns desktop sessions, not
+// a PDF written from the command line; everything else Qt says still shows.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths:"))) return;
+    if (qtHandler) qtHandler(type, context, text);
+}
+}  // namespace
+
 int cmdPrint(const Args& args) {
     std::vector<std::string> files;
     std::string out, lang = "en", page;
@@ -45,6 +55,7 @@ int cmdPrint(const Args& args) {
     // Fonts need a Gui application; without a platform asked for, the
     // offscreen one, which needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(quietHandler);
     std::unique_ptr<QGuiApplication> app;
     if (!QCoreApplication::instance()) {
         static int argc = 1;

@@ -184,11 +184,13 @@ std::vector<Card_Page> layOutCard(const Channel_Card& card, const Card_Metrics& 
     // page that begins with the header again. `before` is what precedes the
     // first header and must stay with it (a title), with its height.
     auto table = [&](Line_Kind headerKind, Line_Kind lineKind, double headerH, double lineH, int count,
-                     const std::vector<std::pair<Line_Kind, double>>& before) {
+                     const std::vector<std::pair<Line_Kind, double>>& before, bool keepWhole) {
         gap();
         double lead = headerH + (count > 0 ? lineH : 0);
         for (const auto& b : before) lead += b.second;
-        if (!fits(lead)) newPage();
+        // A short table stays whole: it starts a page when it fits on one.
+        double whole = lead + (count > 1 ? (count - 1) * lineH : 0);
+        if (!fits(lead) || (keepWhole && !fits(whole) && whole <= m.page)) newPage();
         for (const auto& b : before) put(b.first, b.second);
         put(headerKind, headerH);
         for (int i = 0; i < count; ++i) {
@@ -199,12 +201,16 @@ std::vector<Card_Page> layOutCard(const Channel_Card& card, const Card_Metrics& 
             put(lineKind, lineH, i);
         }
     };
-    table(Line_Kind::Table_Header, Line_Kind::Channel, m.tableHeader, m.row, static_cast<int>(card.rows.size()), {});
+    table(Line_Kind::Table_Header, Line_Kind::Channel, m.tableHeader, m.row, static_cast<int>(card.rows.size()), {},
+          false);
 
     for (std::size_t s = 0; s < card.settings.size(); ++s) {
         const auto& section = card.settings[s];
         gap();
-        if (!fits(m.sectionTitle + (section.pairs.empty() ? 0 : m.pair))) newPage();
+        // A section stays on one page when it fits on one.
+        double whole = m.sectionTitle + static_cast<double>(section.pairs.size()) * m.pair;
+        if (!fits(m.sectionTitle + (section.pairs.empty() ? 0 : m.pair)) || (!fits(whole) && whole <= m.page))
+            newPage();
         put(Line_Kind::Section_Title, m.sectionTitle, static_cast<int>(s));
         for (std::size_t p = 0; p < section.pairs.size(); ++p) {
             if (!fits(m.pair)) newPage();
@@ -213,7 +219,7 @@ std::vector<Card_Page> layOutCard(const Channel_Card& card, const Card_Metrics& 
     }
 
     table(Line_Kind::Preset_Header, Line_Kind::Preset, m.tableHeader, m.row, static_cast<int>(card.presets.size()),
-          {{Line_Kind::Preset_Title, m.sectionTitle}});
+          {{Line_Kind::Preset_Title, m.sectionTitle}}, true);
     return pages;
 }
 

@@ -100,7 +100,8 @@ using Card_Page = std::vector<Card_Line>;
 // Lays the card out: the title on the first page; the channel table with its
 // header at the top of every page it runs over; then the settings sections
 // and the preset table (its header likewise repeated). A header or a section
-// title is never left at the foot of a page without a line under it. Every
+// title is never left at the foot of a page without a line under it; a
+// section or the preset table that fits on one page is not split. Every
 // page holds at least one line, so lines taller than the page still end.
 std::vector<Card_Page> layOutCard(const Channel_Card& card, const Card_Metrics& m);
 

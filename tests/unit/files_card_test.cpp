@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "channels/channel_rules.h"
@@ -186,6 +187,9 @@ TEST(CardLayout, EveryLineOnceInOrderHeadersOnEveryPageNothingBelowThePage) {
         auto pages = layOutCard(card, m);
 
         int nextRow = 0, nextPreset = 0, headers = 0;
+        // Sections and the preset table fit these pages: each stays on one.
+        std::map<int, std::set<std::size_t>> sectionPages;
+        std::set<std::size_t> presetPages;
         std::size_t pairs = 0, expectedPairs = 0;
         for (const auto& s : card.settings) expectedPairs += s.pairs.size();
         for (std::size_t p = 0; p < pages.size(); ++p) {
@@ -206,8 +210,17 @@ TEST(CardLayout, EveryLineOnceInOrderHeadersOnEveryPageNothingBelowThePage) {
                     EXPECT_TRUE(i > 0 && (page[i - 1].kind == Line_Kind::Table_Header ||
                                           page[i - 1].kind == Line_Kind::Channel));
                     break;
-                case Line_Kind::Preset: EXPECT_EQ(line.index, nextPreset++); break;
-                case Line_Kind::Pair: ++pairs; break;
+                case Line_Kind::Preset:
+                    EXPECT_EQ(line.index, nextPreset++);
+                    presetPages.insert(p);
+                    break;
+                case Line_Kind::Preset_Title:
+                case Line_Kind::Preset_Header: presetPages.insert(p); break;
+                case Line_Kind::Section_Title: sectionPages[line.index].insert(p); break;
+                case Line_Kind::Pair:
+                    ++pairs;
+                    sectionPages[line.index].insert(p);
+                    break;
                 default: break;
                 }
                 bool needsFollower = line.kind == Line_Kind::Table_Header || line.kind == Line_Kind::Section_Title ||
@@ -221,6 +234,8 @@ TEST(CardLayout, EveryLineOnceInOrderHeadersOnEveryPageNothingBelowThePage) {
         EXPECT_EQ(nextRow, channels);
         EXPECT_EQ(nextPreset, 16);
         EXPECT_EQ(pairs, expectedPairs);
+        EXPECT_EQ(presetPages.size(), 1u);
+        for (const auto& [section, on] : sectionPages) EXPECT_EQ(on.size(), 1u) << "section " << section;
         EXPECT_GE(headers, 1);
         if (channels == 128) {
             EXPECT_GE(pages.size(), 8u);

@@ -62,7 +62,7 @@ std::vector<double> naturalColumns(const Channel_Card& card, const QFont& body, 
 Measured measure(const Channel_Card& card, QPagedPaintDevice& dev) {
     Measured m;
     QPaintDevice* d = &dev;
-    QRect area = dev.pageLayout().paintRectPixels(dev.resolution());
+    QRect area = dev.pageLayout().paintRectPixels(dev.logicalDpiX());
     m.title = cardFont(Title_Points, true);
     m.body = cardFont(Body_Points);
     m.bold = cardFont(Body_Points, true);
