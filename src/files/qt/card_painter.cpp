@@ -224,7 +224,11 @@ QByteArray channelCardPdf(const Channel_Card& card, const QPageSize& paper) {
 QPageSize pageSizeOf(Paper paper) { return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4); }
 
 QPageSize localePageSize() {
-    QString name = QLocale::system().name();  // "en_US"
+    // The paper setting where the system has one of its own (LC_ALL, then
+    // LC_PAPER: "en_US.UTF-8"), else the country of the system's locale.
+    QString name = qEnvironmentVariable("LC_ALL");
+    if (name.isEmpty()) name = qEnvironmentVariable("LC_PAPER");
+    if (name.isEmpty()) name = QLocale::system().name();  // "en_US"
     qsizetype bar = name.indexOf('_');
     return pageSizeOf(paperForTerritory(bar < 0 ? std::string() : name.mid(bar + 1, 2).toStdString()));
 }

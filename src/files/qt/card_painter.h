@@ -24,7 +24,7 @@ bool paintChannelCard(QPainter& painter, QPagedPaintDevice& device, const Channe
 QByteArray channelCardPdf(const Channel_Card& card, const QPageSize& paper);
 
 QPageSize pageSizeOf(Paper paper);
-// A4 or Letter, from the country of the system's locale.
+// A4 or Letter, from the country of the system's paper setting or locale.
 QPageSize localePageSize();
 
 // The date on the card, "2026-12-13": today, or the day SOURCE_DATE_EPOCH
