@@ -1,5 +1,6 @@
 #include "files/ui/card_print.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
@@ -35,12 +36,20 @@ Channel_Card currentCard(App_Context& ctx) {
     return makeChannelCard(ctx.state, origin, cardDate(), ctx.zh());
 }
 
+namespace {
+// The name the card goes by: the channel file's, else "channels".
+QString cardName(const App_Context& ctx) {
+    if (ctx.imageFile.empty() || ctx.imageFromRadio) return "channels";
+    return QFileInfo(qs(ctx.imageFile)).completeBaseName();
+}
+}  // namespace
+
 void printCard(App_Context& ctx, QWidget* parent) {
     Channel_Card card = currentCard(ctx);
     QPrinter printer;
     printer.setPageSize(localePageSize());
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    printer.setDocName(qs(card.title));
+    printer.setDocName(cardName(ctx));
     if (!cardDialogs().choosePrinter(printer, parent)) return;
     QPainter painter;
     bool done = painter.begin(&printer) && paintChannelCard(painter, printer, card);
@@ -50,11 +59,8 @@ void printCard(App_Context& ctx, QWidget* parent) {
 
 void exportCardPdf(App_Context& ctx, QWidget* parent) {
     Channel_Card card = currentCard(ctx);
-    QString suggested = "channels.pdf";
-    if (!ctx.imageFile.empty() && !ctx.imageFromRadio) {
-        QFileInfo file(qs(ctx.imageFile));
-        suggested = file.dir().filePath(file.completeBaseName() + ".pdf");
-    }
+    QString suggested = cardName(ctx) + ".pdf";
+    if (!ctx.imageFile.empty() && !ctx.imageFromRadio) suggested = QFileInfo(qs(ctx.imageFile)).dir().filePath(suggested);
     QString path = cardDialogs().choosePdf(parent, ctx.text(card_texts::Pdf_Chooser_Title), suggested,
                                            ctx.text(card_texts::Pdf_Filter));
     if (path.isEmpty()) return;
