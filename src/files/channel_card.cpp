@@ -161,6 +161,8 @@ Paper paperForTerritory(std::string_view iso2) {
                : Paper::A4;
 }
 
+int presetLines(const Channel_Card& card) { return (static_cast<int>(card.presets.size()) + 1) / 2; }
+
 std::vector<Card_Page> layOutCard(const Channel_Card& card, const Card_Metrics& m) {
     std::vector<Card_Page> pages(1);
     double y = 0;
@@ -218,7 +220,7 @@ std::vector<Card_Page> layOutCard(const Channel_Card& card, const Card_Metrics& 
         }
     }
 
-    table(Line_Kind::Preset_Header, Line_Kind::Preset, m.tableHeader, m.row, static_cast<int>(card.presets.size()),
+    table(Line_Kind::Preset_Header, Line_Kind::Preset, m.tableHeader, m.row, presetLines(card),
           {{Line_Kind::Preset_Title, m.sectionTitle}}, true);
     return pages;
 }

@@ -91,11 +91,15 @@ enum class Line_Kind { Title, Table_Header, Channel, Section_Title, Pair, Preset
 
 struct Card_Line {
     Line_Kind kind;
-    int index = 0;  // Channel: into rows; Section_Title, Pair: the section; Preset: into presets
+    int index = 0;  // Channel: into rows; Section_Title, Pair: the section; Preset: the line (presetLine)
     int sub = 0;    // Pair: into the section's pairs
     double y = 0;   // top of the line from the top of the page's area
 };
 using Card_Page = std::vector<Card_Line>;
+
+// The preset table runs in two halves side by side: line i holds presets i
+// and i + presetLines (the second missing on the last line of an odd count).
+int presetLines(const Channel_Card& card);
 
 // Lays the card out: the title on the first page; the channel table with its
 // header at the top of every page it runs over; then the settings sections

@@ -232,7 +232,7 @@ TEST(CardLayout, EveryLineOnceInOrderHeadersOnEveryPageNothingBelowThePage) {
             if (p > 0 && page.front().kind == Line_Kind::Channel) ADD_FAILURE() << "no header on page " << p;
         }
         EXPECT_EQ(nextRow, channels);
-        EXPECT_EQ(nextPreset, 16);
+        EXPECT_EQ(nextPreset, 8) << "16 presets in two halves";
         EXPECT_EQ(pairs, expectedPairs);
         EXPECT_EQ(presetPages.size(), 1u);
         for (const auto& [section, on] : sectionPages) EXPECT_EQ(on.size(), 1u) << "section " << section;

@@ -92,8 +92,11 @@ Measured measure(const Channel_Card& card, QPagedPaintDevice& dev) {
     m.labelWidth = std::min(m.labelWidth + 4 * m.pad, m.width * 0.6);
 
     QFontMetricsF fb(m.bold, d);
-    for (std::size_t c = 0; c < card.presetHeader.size(); ++c)
-        m.presetColumns.push_back(fb.horizontalAdvance(qstr(card.presetHeader[c])) + 6 * m.pad);
+    // Two halves side by side, a blank column between them.
+    for (int half = 0; half < 2; ++half) {
+        for (const auto& title : card.presetHeader) m.presetColumns.push_back(fb.horizontalAdvance(qstr(title)) + 6 * m.pad);
+        if (half == 0) m.presetColumns.push_back(6 * m.pad);
+    }
 
     m.metrics.page = m.height;
     m.metrics.title = lineHeight(m.title, d) * 1.2;
@@ -145,7 +148,8 @@ bool paintChannelCard(QPainter& p, QPagedPaintDevice& dev, const Channel_Card& c
     for (const auto& h : card.header) header << qstr(h.title);
     QStringList presetHeader;
     for (const auto& h : card.presetHeader) presetHeader << qstr(h);
-    const std::vector<Qt::Alignment> presetAlign{Qt::AlignHCenter, Qt::AlignHCenter};
+    presetHeader = presetHeader + QStringList{QString()} + presetHeader;
+    const std::vector<Qt::Alignment> presetAlign(5, Qt::AlignHCenter);
 
     p.setPen(Qt::black);
     for (std::size_t n = 0; n < pages.size(); ++n) {
@@ -189,9 +193,14 @@ bool paintChannelCard(QPainter& p, QPagedPaintDevice& dev, const Channel_Card& c
                 cells(p, m, m.presetColumns, presetHeader, y, m.metrics.tableHeader, true, m.body, m.bold, presetAlign);
                 break;
             case Line_Kind::Preset: {
-                const auto& preset = card.presets[static_cast<std::size_t>(line.index)];
-                cells(p, m, m.presetColumns, {qstr(preset.number), qstr(preset.frequency)}, y, m.metrics.row, false,
-                      m.body, m.bold, presetAlign);
+                QStringList texts;
+                for (int at : {line.index, line.index + presetLines(card)}) {
+                    if (at >= static_cast<int>(card.presets.size())) break;
+                    if (!texts.isEmpty()) texts << QString();
+                    const auto& preset = card.presets[static_cast<std::size_t>(at)];
+                    texts << qstr(preset.number) << qstr(preset.frequency);
+                }
+                cells(p, m, m.presetColumns, texts, y, m.metrics.row, false, m.body, m.bold, presetAlign);
                 break;
             }
             }
