@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <set>
 
 #include "cli/commands.h"
+#include "files/card_texts.h"
 #include "files/chann_file.h"
 #include "files/channel_card.h"
 #include "files/qt/card_painter.h"
@@ -28,6 +30,7 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int cmdPrint(const Args& args) {
     std::vector<std::string> files;
     std::string out, lang = "en", page;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool known = a == "-o" || a == "--lang" || a == "--page";
@@ -37,6 +40,7 @@ int cmdPrint(const Args& args) {
             continue;
         }
         if (i + 1 >= args.size()) return usage("'" + a + "' needs a value");
+        if (!given.insert(a).second) return usage("'" + a + "' is given twice");
         (a == "-o" ? out : a == "--lang" ? lang : page) = args[++i];
     }
     if (files.size() != 1 || out.empty()) return usage("print takes one channel file and -o OUT.pdf");
@@ -67,7 +71,7 @@ int cmdPrint(const Args& args) {
     Channel_Card card = makeChannelCard(st, {Card_Origin::Kind::File, files[0]}, cardDate(), zh);
     QByteArray pdf = channelCardPdf(card, paper);
     if (pdf.isEmpty()) {
-        std::cerr << "rm7b: " << (zh ? "无法生成 PDF" : "the PDF could not be drawn") << "\n";
+        std::cerr << "rm7b: " << card_texts::Pdf_Failed.pick(zh) << "\n";
         return Exit_Failed;
     }
     if (File_Error e = writeFileAtomically(out, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {

@@ -6,7 +6,7 @@
 
 namespace rm7b::card_texts {
 
-// Title line parts: "RM7B Dira-UHF  频段：400--500 MHZ  文件：radio.chann  2026-12-13".
+// Title line parts: "RM7B Dira-UHF  频段：400--470 MHZ  文件：radio.chann  日期：2026-12-13".
 inline constexpr Text_Row Band{"band", "频段：", "Band: "};
 inline constexpr Text_Row File{"file", "文件：", "File: "};
 inline constexpr Text_Row From_Radio{"from_radio", "从对讲机读取", "read from radio"};
@@ -26,5 +26,6 @@ inline constexpr Text_Row Pdf_Filter{"pdf_filter", "PDF 文件 (*.pdf)", "PDF fi
 // Messages (title "操作提示" / "Operate prompt").
 inline constexpr Text_Row Pdf_Written{"pdf_written", "信道卡已导出为 PDF ！", "The channel card is written as PDF."};
 inline constexpr Text_Row Print_Failed{"print_failed", "打印失败 ！", "Printing failed."};
+inline constexpr Text_Row Pdf_Failed{"pdf_failed", "无法生成 PDF ！", "The PDF could not be drawn."};
 
 }  // namespace rm7b::card_texts

@@ -57,7 +57,7 @@ struct Channel_Card {
 // copy: the state is not changed.
 Channel_Card makeChannelCard(const Working_State& st, const Card_Origin& origin, std::string_view date, bool chinese);
 
-// "RM7B Dira-UHF  Band: 400--500 MHZ  File: radio.chann  2026-12-13"; the file
+// "RM7B Dira-UHF  Band: 400--470 MHZ  File: radio.chann  Date: 2026-12-13"; the file
 // part is the last component of the path, "read from radio" after a read, and
 // missing for an image of neither.
 std::string cardTitle(const Working_State& st, const Card_Origin& origin, std::string_view date, bool chinese);

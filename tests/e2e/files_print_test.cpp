@@ -173,6 +173,7 @@ TEST_F(Print, RefusalsWriteNothing) {
         {"print " + file + " --page a3 -o " + at("a.pdf"), 2, at("a.pdf"), "--page"},
         {"print " + file + " --lang fr -o " + at("b.pdf"), 2, at("b.pdf"), "--lang"},
         {"print " + file, 2, "", "-o"},
+        {"print " + file + " -o " + at("f.pdf") + " -o " + at("g.pdf"), 2, at("f.pdf"), "twice"},
         {"print " + at("none.chann") + " -o " + at("c.pdf"), 1, at("c.pdf"), "none.chann"},
         {"print " + at("short.chann") + " -o " + at("d.pdf"), 1, at("d.pdf"), "short.chann"},
         {"print " + file + " -o " + at("no/such/dir/e.pdf"), 1, at("no/such/dir/e.pdf"), "e.pdf"},

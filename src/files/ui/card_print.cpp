@@ -66,7 +66,7 @@ void exportCardPdf(App_Context& ctx, QWidget* parent) {
     if (path.isEmpty()) return;
     QByteArray pdf = channelCardPdf(card, localePageSize());
     if (pdf.isEmpty()) {
-        ctx.warn(card_texts::Print_Failed, Title::Prompt, parent);
+        ctx.warn(card_texts::Pdf_Failed, Title::Prompt, parent);
         return;
     }
     if (File_Error e = writeFileAtomically(path.toStdString(), std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
