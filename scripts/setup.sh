@@ -7,7 +7,7 @@ BUILD_DIR=${BUILD_DIR:-$ROOT/build}
 export CCACHE_BASEDIR=$ROOT
 
 PACKAGES=(qt6-base-dev qt6-serialport-dev libgtest-dev libgmock-dev cmake ninja-build g++ ccache
-          xvfb xauth fonts-wqy-microhei man-db)
+          xvfb xauth fonts-wqy-microhei man-db poppler-utils)
 
 install_missing() {
     local missing=()

@@ -40,6 +40,8 @@ constexpr Text_Row Captions[] = {
     {"Edit_Undo", "撤销", "Undo"},
     {"Edit_Redo", "重做", "Redo"},
     {"File_Backups", "备份…", "Backups…"},
+    {"File_print", "打印…", "Print…"},
+    {"File_export_pdf", "导出 PDF…", "Export PDF…"},
 };
 // The two captions that read differently right after start-up.
 constexpr Text_Row Startup_Model{"proc_type", "机 型", "Model"};

@@ -27,6 +27,7 @@
 #include "files/ui/csv_import_window.h"
 #include "files/ui/file_drop.h"
 #include "channels/ui/frm_chann.h"
+#include "files/ui/card_print.h"
 #include "shell/app_context.h"
 
 namespace rm7b {
@@ -139,6 +140,12 @@ void MDImain::buildMenus() {
     file->addSeparator();
     connect(action(file, "File_import_csv"), &QAction::triggered, this, [this] { importCsvCommand(m_ctx); });
     connect(action(file, "File_export_csv"), &QAction::triggered, this, [this] { exportCsvCommand(m_ctx); });
+
+    // The channel card on paper and in PDF, after the design's File entries.
+    file->addSeparator();
+    connect(action(file, "File_print", QKeySequence::Print), &QAction::triggered, this,
+            [this] { printCard(m_ctx, this); });
+    connect(action(file, "File_export_pdf"), &QAction::triggered, this, [this] { exportCardPdf(m_ctx, this); });
 }
 
 void MDImain::addSheetEntries(QMenu* edit) {

@@ -21,6 +21,7 @@ int cmdImport(const Args& args);  // file_commands.cpp
 int cmdBackups(const Args& args); // backup_commands.cpp
 int cmdNew(const Args& args);     // file_commands.cpp
 int cmdPorts(const Args& args);   // port_commands.cpp
+int cmdPrint(const Args& args);   // print_commands.cpp
 
 // Keeps `img` as a backup; a backup that cannot be kept is said once on
 // stderr and changes nothing else.

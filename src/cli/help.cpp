@@ -77,6 +77,12 @@ constexpr Command_Help Commands[] = {
      {"new",
       "生成一个新的信道参数文件，内容与程序启动时相同（默认 uhf）。\n",
       "Writes a fresh channel file, as the program starts (uhf by default).\n"}},
+    {"print", "FILE.chann [--lang en|zh] [--page a4|letter] -o OUT.pdf",
+     {"print",
+      "把信道卡片（已使用的信道、整机设置、收音机预置频率）写成 PDF 文件。\n"
+      "  --page a4|letter 纸张（默认按系统的区域设置）\n",
+      "Writes the channel card (the used channels, the radio-wide settings, the FM presets) as a PDF.\n"
+      "  --page a4|letter the paper (by default the system's locale says)\n"}},
     {"ports", "[--lang en|zh]",
      {"ports",
       "列出 COM1..COM8 各自对应的串口设备、USB 说明、厂商:产品号、序列号，以及当前用户能否打开。\n",

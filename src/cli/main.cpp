@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
         {"backups", cmdBackups}, {"new", cmdNew},
         {"clone", cmdClone},
         {"ports", cmdPorts},
+        {"print", cmdPrint},
     };
     if (argc < 2) return usage();
     Args args(argv + 2, argv + argc);

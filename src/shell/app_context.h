@@ -87,6 +87,11 @@ public:
         if (pendingNameHook) pendingNameHook();
     }
 
+    // Where the image came from, for the printed card: the channel file last
+    // opened or saved, or the radio after a read; neither at start-up.
+    std::string imageFile;
+    bool imageFromRadio = false;
+
 private:
     bool step(bool forward);
     std::unique_ptr<Prompt> m_prompt;

@@ -86,6 +86,7 @@ private slots:
         for (int r = 0; r <= 253; ++r)
             for (int b = 0; b < 16; ++b) QCOMPARE(p.ctx.state.Mem_Data(r, b), radio.memory[r * 16 + b]);
         QCOMPARE(p.ctx.state.Mem_Data(254, 0), std::uint8_t(0x42));
+        QVERIFY(p.ctx.imageFromRadio);  // the printed card says so
     }
 
     // The status line names the block asked for; Read again and the close

@@ -197,6 +197,8 @@ bool Form_open_chann::act(const QString& path) {
     }
     m_ctx.committed();
     m_ctx.history.setMark();
+    m_ctx.imageFile = path.toStdString();
+    m_ctx.imageFromRadio = false;
     m_ctx.warn(file_texts::Loaded, Title::Prompt, this);
     return true;
 }
@@ -233,6 +235,8 @@ bool Form_save_chann::act(const QString& path) {
     }
     m_ctx.committed();
     m_ctx.history.setMark();
+    m_ctx.imageFile = path.toStdString();
+    m_ctx.imageFromRadio = false;
     m_ctx.warn(file_texts::Saved, Title::Prompt, this);
     return true;
 }

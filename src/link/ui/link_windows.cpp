@@ -163,6 +163,8 @@ void Link_Transfer_Window::succeeded() {
         m_ctx.committed();
         m_ctx.history.setMark();
         keepBackup(m_ctx, st.Mem_Data, Backup_Kind::Read, st.Cur_Model);
+        m_ctx.imageFile.clear();
+        m_ctx.imageFromRadio = true;
     } else {
         m_status->setText(m_ctx.text(link_texts::Write_Done));
         // Marked only when the image is still the one sent (it may have been
