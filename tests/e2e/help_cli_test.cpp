@@ -137,7 +137,7 @@ TEST_F(Help, BashCompletionOffersCommandsOptionsPortsAndFiles) {
     };
     const Case cases[] = {
         {"rm7b re", "read\n"},
-        {"rm7b \"\"", "--help\n--version\nbackups\nexport\nimport\nnew\nread\nshow\nwrite\n"},
+        {"rm7b \"\"", "--help\n--version\nbackups\nclone\nexport\nimport\nnew\nports\nprint\nread\nshow\nwrite\n"},
         {"rm7b read --port COM", "COM1\nCOM2\nCOM3\nCOM4\nCOM5\nCOM6\nCOM7\nCOM8\n"},
         {"rm7b write --model \"\"", "uhf\nvhf\n"},
         {"rm7b show --lang \"\"", "en\nzh\n"},
