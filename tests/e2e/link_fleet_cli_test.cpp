@@ -22,78 +22,29 @@
 #include "link/verify.h"
 #include "link/virtual_radio.h"
 #include "link/write_prep.h"
+#include "support/sim_process.h"
 
 using namespace rm7b;
+using namespace rm7b::test;
 
 namespace {
-
-const QString Bin = QStringLiteral(RM7B_BIN_DIR);
-
-QCoreApplication& app() {
-    static int argc = 1;
-    static char name[] = "link_fleet_cli_test";
-    static char* argv[] = {name, nullptr};
-    static auto* a = new QCoreApplication(argc, argv);
-    return *a;
-}
-
-// The simulator serving `count` radios; their devices as it printed them.
-struct Sim {
-    QProcess proc;
-    QStringList devices;
-    Sim(int count, QStringList args) {
-        proc.start(Bin + "/rm7b-radio-sim", QStringList{"--count", QString::number(count)} + args);
-        if (!proc.waitForStarted(30000)) return;
-        while (devices.size() < count && (proc.canReadLine() || proc.waitForReadyRead(30000)))
-            while (proc.canReadLine()) devices << QString::fromUtf8(proc.readLine()).trimmed();
-    }
-    QString stop() {
-        proc.terminate();
-        if (!proc.waitForFinished(10000)) proc.kill();
-        return QString::fromUtf8(proc.readAllStandardError());
-    }
-    ~Sim() {
-        if (proc.state() != QProcess::NotRunning) stop();
-    }
-};
-
-struct Ran {
-    int status = -1;
-    QString out, err;
-};
-
-Memory_Image writable() {
-    Working_State st;
-    Load_Defaults(st);
-    for (int n : {2, 5, 37, 128}) {
-        writeBcd(st.Mem_Data, n, Chan::Rx, Freq_To_Bcd(n == 2 ? "433.025" : "446.00625"));
-        writeBcd(st.Mem_Data, n, Chan::Offset, Freq_To_Bcd("0"));
-        st.Mem_Data(n, Chan::Flags) = Chan::Default_Flags;
-    }
-    return st.Mem_Data;
-}
 
 class Fleet_E2e : public ::testing::Test {
 protected:
     void SetUp() override {
-        app();
+        coreApp();
         ASSERT_TRUE(dir.isValid());
         backups = dir.filePath("backups");
-        ASSERT_FALSE(saveChannFile(path("in.chann").toStdString(), writable()));
-        prepared = writable();
+        ASSERT_FALSE(saveChannFile(path("in.chann").toStdString(), writableImage({2, 5, 37, 128})));
+        prepared = writableImage({2, 5, 37, 128});
         ASSERT_FALSE(prepareWrite(prepared));
     }
     QString path(const QString& name) const { return dir.filePath(name); }
 
     Ran rm7b(const QStringList& args) {
-        QProcess p;
-        auto env = QProcessEnvironment::systemEnvironment();
+        auto env = localeEnv();
         env.insert("RM7B_BACKUP_DIR", backups);
-        p.setProcessEnvironment(env);
-        p.start(Bin + "/rm7b", args);
-        p.waitForFinished(240000);
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return runTool(args, env, 240000);
     }
     static QStringList portArgs(const QStringList& devices, const char* option = "--port") {
         QStringList out;

@@ -14,35 +14,14 @@
 #include <QTemporaryDir>
 
 #include "link/qt/link_port.h"
+#include "support/sim_process.h"
 
 using namespace rm7b;
+using namespace rm7b::test;
 
 namespace {
 
-const QString Bin = QStringLiteral(RM7B_BIN_DIR);
 const QString Port_Message = "Communication port is error, please setting right communication port . ！";
-
-QCoreApplication& app() {
-    static int argc = 1;
-    static char name[] = "link_ports_cli_test";
-    static char* argv[] = {name, nullptr};
-    static auto* a = new QCoreApplication(argc, argv);
-    return *a;
-}
-
-struct Sim {
-    QProcess proc;
-    QString device;
-    explicit Sim(QStringList args = {}) {
-        proc.start(Bin + "/rm7b-radio-sim", args);
-        if (proc.waitForStarted(30000) && proc.waitForReadyRead(30000))
-            device = QString::fromUtf8(proc.readLine()).trimmed();
-    }
-    ~Sim() {
-        proc.terminate();
-        if (!proc.waitForFinished(10000)) proc.kill();
-    }
-};
 
 struct Run {
     int status = -1;
@@ -60,7 +39,7 @@ Run run(const QString& program, const QStringList& args) {
 class PortsCli : public ::testing::Test {
 protected:
     void SetUp() override {
-        app();
+        coreApp();
         ASSERT_TRUE(dir.isValid());
     }
     QString out() const { return dir.filePath("out.chann"); }

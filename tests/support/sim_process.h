@@ -27,13 +27,19 @@ inline QCoreApplication& coreApp() {
     return *a;
 }
 
-// The simulator, started with `args`, serving on the device it printed.
+// The simulator, started with `args`, serving `count` radios on the devices
+// it printed (one per line; `device` is the first).
 struct Sim {
     QProcess proc;
+    QStringList devices;
     QString device;
-    explicit Sim(const QStringList& args) {
-        proc.start(Bin + "/rm7b-radio-sim", args);
-        if (proc.waitForStarted(30000) && proc.waitForReadyRead(30000)) device = QString::fromUtf8(proc.readLine()).trimmed();
+    explicit Sim(const QStringList& args = {}) : Sim(1, args) {}
+    Sim(int count, const QStringList& args) {
+        proc.start(Bin + "/rm7b-radio-sim", count > 1 ? QStringList{"--count", QString::number(count)} + args : args);
+        if (!proc.waitForStarted(30000)) return;
+        while (devices.size() < count && (proc.canReadLine() || proc.waitForReadyRead(30000)))
+            while (proc.canReadLine()) devices << QString::fromUtf8(proc.readLine()).trimmed();
+        device = devices.value(0);
     }
     // Stops it and returns what it said on leaving.
     QString stop() {
