@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/mdi_main.h"
+#include "bench/timing.h"
 #include "app/register_windows.h"
 #include "channels/channel_ops.h"
 #include "channels/channel_rules.h"
@@ -23,7 +24,7 @@
 #include "shell/app_context.h"
 
 using namespace rm7b;
-using Clock = std::chrono::steady_clock;
+using namespace rm7b::bench;
 
 namespace {
 
@@ -49,28 +50,6 @@ QMimeData* mimeOf(const Channel_Clip& clip, bool records) {
     if (records)
         m->setData(qs(Records_Mime_Type), QByteArray(clip.records.data(), static_cast<qsizetype>(clip.records.size())));
     return m;
-}
-
-struct Figures {
-    double min, median, mean;
-};
-
-template <class F>
-Figures time(int rounds, F&& f) {
-    std::vector<double> ms;
-    for (int i = 0; i < rounds; ++i) {
-        auto t0 = Clock::now();
-        f(i);
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    double sum = 0;
-    for (double v : ms) sum += v;
-    return {ms.front(), ms[ms.size() / 2], sum / ms.size()};
-}
-
-void print(const char* what, Figures f) {
-    std::printf("%-48s min %7.3f ms  median %7.3f ms  mean %7.3f ms\n", what, f.min, f.median, f.mean);
 }
 
 }  // namespace
@@ -99,18 +78,18 @@ int main(int argc, char** argv) {
         if (paint) table->repaint();
     };
     // Setting the clipboard is the copy's cost, not the paste's: measured alone.
-    const Figures clipboard = time(rounds, [&](int i) { QApplication::clipboard()->setMimeData(mimeOf(clips[i % 2], true)); });
+    const Figures clipboard = timeRounds(rounds, [&](int i) { QApplication::clipboard()->setMimeData(mimeOf(clips[i % 2], true)); });
 
     std::printf("paste of 128 channels from row 1 and redraw, %d rounds (goal: under 10 ms)\n", rounds);
-    print("setting the clipboard alone", clipboard);
-    print("records: paste + redraw", time(rounds, [&](int i) { paste(i, true, false); }));
-    print("records: paste + redraw + paint", time(rounds, [&](int i) { paste(i, true, true); }));
-    print("text: paste + redraw + paint", time(rounds, [&](int i) { paste(i, false, true); }));
-    print("core only: records into the image", time(rounds, [&](int i) {
+    printFigures("setting the clipboard alone", clipboard);
+    printFigures("records: paste + redraw", timeRounds(rounds, [&](int i) { paste(i, true, false); }));
+    printFigures("records: paste + redraw + paint", timeRounds(rounds, [&](int i) { paste(i, true, true); }));
+    printFigures("text: paste + redraw + paint", timeRounds(rounds, [&](int i) { paste(i, false, true); }));
+    printFigures("core only: records into the image", timeRounds(rounds, [&](int i) {
               Memory_Image img = ctx.state.Mem_Data;
               pasteChannels(img, 1, clips[i % 2].records, clips[i % 2].text, false);
           }));
-    print("core only: text into the image", time(rounds, [&](int i) {
+    printFigures("core only: text into the image", timeRounds(rounds, [&](int i) {
               Memory_Image img = ctx.state.Mem_Data;
               pasteChannels(img, 1, std::nullopt, clips[i % 2].text, false);
           }));

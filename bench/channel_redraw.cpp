@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "app/mdi_main.h"
+#include "bench/timing.h"
 #include "app/register_windows.h"
 #include "shell/app_context.h"
 #include "channels/channel_rules.h"
 #include "channels/ui/frm_chann.h"
 
 using namespace rm7b;
-using Clock = std::chrono::steady_clock;
+using namespace rm7b::bench;
 
 namespace {
 
@@ -32,28 +33,6 @@ Memory_Image usedChannels(int variant) {
                          static_cast<std::uint8_t>(0x4B ^ (variant ? 0x33 : 0)), 12, 13, static_cast<std::uint8_t>(n % 41), 14, 15};
     }
     return img;
-}
-
-struct Figures {
-    double min, median, mean;
-};
-
-template <class F>
-Figures time(int rounds, F&& f) {
-    std::vector<double> ms;
-    for (int i = 0; i < rounds; ++i) {
-        auto t0 = Clock::now();
-        f(i);
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    double sum = 0;
-    for (double v : ms) sum += v;
-    return {ms.front(), ms[ms.size() / 2], sum / ms.size()};
-}
-
-void print(const char* what, Figures f) {
-    std::printf("%-44s min %7.3f ms  median %7.3f ms  mean %7.3f ms\n", what, f.min, f.median, f.mean);
 }
 
 }  // namespace
@@ -73,21 +52,21 @@ int main(int argc, char** argv) {
 
     const Memory_Image a = usedChannels(0), b = usedChannels(1);
     std::printf("full redraw of 128 used channels, %d rounds (goal: under 5 ms)\n", rounds);
-    print("rows from records only (no window)", time(rounds, [&](int i) {
+    printFigures("rows from records only (no window)", timeRounds(rounds, [&](int i) {
               const Memory_Image& img = i % 2 ? b : a;
               std::size_t chars = 0;
               for (int n = 1; n <= Channel_Count; ++n) chars += fillRowTexts(img, n, false)[Col::Rx].size();
               if (chars == 0) std::abort();
           }));
-    print("window redraw, every cell changed", time(rounds, [&](int i) {
+    printFigures("window redraw, every cell changed", timeRounds(rounds, [&](int i) {
               ctx.state.Mem_Data = i % 2 ? b : a;
               table->fillAllRows();
           }));
-    print("window redraw, every cell changed + paint", time(rounds, [&](int i) {
+    printFigures("window redraw, every cell changed + paint", timeRounds(rounds, [&](int i) {
               ctx.state.Mem_Data = i % 2 ? b : a;
               table->fillAllRows();
               table->repaint();
           }));
-    print("window redraw, image unchanged", time(rounds, [&](int) { table->fillAllRows(); }));
+    printFigures("window redraw, image unchanged", timeRounds(rounds, [&](int) { table->fillAllRows(); }));
     return 0;
 }

@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "app/mdi_main.h"
+#include "bench/timing.h"
 #include "app/register_windows.h"
 #include "link/qt/link_port.h"
 #include "settings/model_rules.h"
 #include "shell/app_context.h"
 
 using namespace rm7b;
-using Clock = std::chrono::steady_clock;
+using namespace rm7b::bench;
 
 namespace {
 
@@ -38,20 +39,6 @@ Memory_Image busyImage(int variant) {
     }
     for (int i = 0; i < 16; ++i) img(253, i) = static_cast<std::uint8_t>(variant ? 0x10 + i : 0x20 + i);
     return img;
-}
-
-struct Figures {
-    double min, median, p95, max;
-};
-
-Figures figures(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2], ms[ms.size() * 95 / 100], ms.back()};
-}
-
-void print(const char* what, Figures f) {
-    std::printf("%-8s min %7.3f ms  median %7.3f ms  95%% %7.3f ms  max %7.3f ms\n", what, f.min, f.median, f.p95,
-                f.max);
 }
 
 }  // namespace
@@ -83,15 +70,15 @@ int main(int argc, char** argv) {
     for (int i = 0; i < rounds; ++i) {
         auto t0 = Clock::now();
         if (!ctx.stepBack()) std::abort();
-        undo.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        undo.push_back(msSince(t0));
     }
     for (int i = 0; i < rounds; ++i) {
         auto t0 = Clock::now();
         if (!ctx.stepForward()) std::abort();
-        redo.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        redo.push_back(msSince(t0));
     }
     std::printf("one step with %d windows open, %d rounds (goal: under 2 ms)\n", open, rounds);
-    print("undo", figures(undo));
-    print("redo", figures(redo));
+    printFigures("undo", figuresOf(undo));
+    printFigures("redo", figuresOf(redo));
     return 0;
 }
