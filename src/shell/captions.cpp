@@ -43,4 +43,8 @@ void applyCaptions(QWidget* root, std::span<const Text_Row> rows, bool chinese) 
 }
 
 
+QString labelName(const QString& t) {
+    return t.endsWith(':') || t.endsWith(QChar(0xFF1A)) ? t.chopped(1) : t;
+}
+
 }  // namespace rm7b

@@ -24,4 +24,8 @@ void setCaption(QWidget* w, const QString& text);
 // skipped, so a catalogue may also hold messages.
 void applyCaptions(QWidget* root, std::span<const Text_Row> rows, bool chinese);
 
+// A label's text as the name of the box it labels: without its closing colon
+// (":" or the full-width "：").
+QString labelName(const QString& labelText);
+
 }  // namespace rm7b

@@ -21,10 +21,6 @@
 
 namespace rm7b {
 
-namespace {
-
-constexpr int Path_Role = Qt::UserRole;
-
 std::filesystem::path nativePath(const QString& path) {
 #ifdef _WIN32
     return std::filesystem::path(path.toStdWString());
@@ -32,6 +28,10 @@ std::filesystem::path nativePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 #endif
 }
+
+namespace {
+
+constexpr int Path_Role = Qt::UserRole;
 
 // The drives: drive letters where the system has them, else the file system
 // root and every mounted volume.
@@ -103,12 +103,8 @@ void Chann_File_Dialog::load() {
     for (const auto& r : file_texts::List_Names)
         if (auto* w = findChild<QWidget*>(qs(r.control))) w->setAccessibleName(qs(r.pick(zh)));
     // The boxes are named by their labels, without the colon.
-    auto labelName = [this](const char* label) {
-        QString t = findChild<QLabel*>(label)->text();
-        return t.endsWith(':') || t.endsWith(QChar(0xFF1A)) ? t.chopped(1) : t;
-    };
-    m_drive->setAccessibleName(labelName("Label_drive"));
-    m_name->setAccessibleName(labelName("Label_Name"));
+    m_drive->setAccessibleName(labelName(findChild<QLabel*>("Label_drive")->text()));
+    m_name->setAccessibleName(labelName(findChild<QLabel*>("Label_Name")->text()));
     fillDrives();
     setFolder(QDir::currentPath());
 

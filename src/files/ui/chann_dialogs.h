@@ -5,6 +5,7 @@
 // the name checks before any file is touched.
 
 #include <QString>
+#include <filesystem>
 
 #include <span>
 
@@ -17,6 +18,9 @@ class QListWidget;
 class QListWidgetItem;
 
 namespace rm7b {
+
+// A path chosen in a window as the file system spells it.
+std::filesystem::path nativePath(const QString& path);
 
 // Loads a ".chann" file into the image as the open dialog does: all or
 // nothing, its message either way, open windows shown afresh. True when loaded.

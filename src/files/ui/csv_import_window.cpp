@@ -16,6 +16,7 @@
 #include "files/csv_preview.h"
 #include "files/csv_texts.h"
 #include "shell/app_context.h"
+#include "files/ui/chann_dialogs.h"
 #include "shell/captions.h"
 
 namespace rm7b {
@@ -23,19 +24,6 @@ namespace rm7b {
 namespace {
 
 namespace texts = csv_preview_texts;
-
-std::filesystem::path nativePath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-QString labelName(const QLabel* l) {
-    QString t = l->text();
-    return t.endsWith(':') || t.endsWith(QChar(0xFF1A)) ? t.chopped(1) : t;
-}
 
 }  // namespace
 
@@ -109,7 +97,7 @@ Csv_Import_Window::Csv_Import_Window(App_Context& ctx, std::shared_ptr<Csv_Impor
 void Csv_Import_Window::load() {
     const bool zh = m_ctx.zh();
     applyCaptions(this, texts::Captions, zh);
-    m_first->setAccessibleName(labelName(m_firstLabel));
+    m_first->setAccessibleName(labelName(m_firstLabel->text()));
     m_grid->setAccessibleName(m_ctx.text(texts::Grid_Name));
     QStringList titles;
     for (const auto& c : texts::Columns) titles << qs(c.pick(zh));
