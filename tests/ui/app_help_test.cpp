@@ -29,7 +29,7 @@ struct Recording_Program : Started_Program {
     Recording_Program() {
         ctx.helpRequested = [this](const QString& s, bool zh) { asked.push_back({s, zh}); };
         main->activateWindow();
-        QTest::qWaitForWindowActive(main.get());
+        (void)QTest::qWaitForWindowActive(main.get());
     }
     std::vector<Asked> asked;
 };

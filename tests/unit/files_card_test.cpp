@@ -225,8 +225,9 @@ TEST(CardLayout, EveryLineOnceInOrderHeadersOnEveryPageNothingBelowThePage) {
                 }
                 bool needsFollower = line.kind == Line_Kind::Table_Header || line.kind == Line_Kind::Section_Title ||
                                      line.kind == Line_Kind::Preset_Header || line.kind == Line_Kind::Preset_Title;
-                if (needsFollower && !(line.kind == Line_Kind::Table_Header && channels == 0))
+                if (needsFollower && !(line.kind == Line_Kind::Table_Header && channels == 0)) {
                     EXPECT_LT(i + 1, page.size()) << "a heading left at the foot of page " << p;
+                }
             }
             // Every page the table runs over begins with its header.
             if (p > 0 && page.front().kind == Line_Kind::Channel) ADD_FAILURE() << "no header on page " << p;

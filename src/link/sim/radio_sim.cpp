@@ -142,11 +142,11 @@ struct Line {
     Virtual_Radio radio;
     int master = -1;
     int slave = -1;
-    std::string device;
-    std::string dump;
+    std::string device{};
+    std::string dump{};
     struct Chunk { long long at; std::vector<std::uint8_t> bytes; };
-    std::deque<Chunk> toRadio;                                  // bytes on the wire to the radio
-    std::deque<std::pair<long long, std::uint8_t>> fromRadio;  // bytes on the wire back
+    std::deque<Chunk> toRadio{};                                 // bytes on the wire to the radio
+    std::deque<std::pair<long long, std::uint8_t>> fromRadio{}; // bytes on the wire back
     long long inFree = 0, outFree = 0;
     int writesSeen = 0;
     int readAtLastEnd = 0;  // blocks read before the last end byte
@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
 
     std::deque<Line> lines;  // a deque: a Line never moves once its terminal is open
     for (int r = 1; r <= count; ++r) {
-        Line& l = lines.emplace_back(Line{Virtual_Radio(models[static_cast<std::size_t>(r - 1)])});
+        Line& l = lines.emplace_back(Line{.radio = Virtual_Radio(models[static_cast<std::size_t>(r - 1)])});
         if (!memoryFile.empty())
             for (int i = 0; i < Virtual_Radio::Memory_Size; ++i) l.radio.memory[i] = memory(i / Record_Size, i % Record_Size);
         l.radio.faults = faults[static_cast<std::size_t>(r - 1)];
