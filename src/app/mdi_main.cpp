@@ -18,7 +18,7 @@
 #include "app/main_texts.h"
 #include "files/backup_texts.h"
 #include "files/backups.h"
-#include "link/qt/backup_folder.h"
+#include "files/qt/backup_folder.h"
 #include "settings/model_rules.h"
 #include "image/band.h"
 #include "image/defaults.h"

@@ -5,7 +5,7 @@
 #include "cli/commands.h"
 #include "files/backup_texts.h"
 #include "image/locale_lang.h"
-#include "link/qt/backup_folder.h"
+#include "files/qt/backup_folder.h"
 
 namespace rm7b::cli {
 

@@ -11,7 +11,7 @@
 #include "files/backup_texts.h"
 #include "files/chann_file.h"
 #include "files/file_texts.h"
-#include "link/qt/backup_folder.h"
+#include "files/qt/backup_folder.h"
 #include "shell/app_context.h"
 #include "shell/captions.h"
 

@@ -16,7 +16,7 @@
 #include "files/backups.h"
 #include "image/record_map.h"
 #include "link/link_texts.h"
-#include "link/qt/backup_folder.h"
+#include "files/qt/backup_folder.h"
 #include "link/verify.h"
 #include "link/verify_texts.h"
 #include "link/write_prep.h"

@@ -1,4 +1,4 @@
-#include "link/qt/backup_folder.h"
+#include "files/qt/backup_folder.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
