@@ -2,7 +2,6 @@
 // it, channels to and from CSV, and a fresh channel file.
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <map>
 
@@ -10,6 +9,7 @@
 #include "cli/commands.h"
 #include "files/chann_file.h"
 #include "files/csv_channels.h"
+#include "files/csv_preview.h"
 #include "files/csv_texts.h"
 #include "image/locale_lang.h"
 #include "settings/model_rules.h"
@@ -58,25 +58,6 @@ bool language(Parsed& p, bool& zh) {
 int fail(const std::string& message) {
     std::cerr << "rm7b: " << message << "\n";
     return Exit_Failed;
-}
-
-// Reads a whole text file of modest size; false with a message otherwise.
-bool readText(const std::string& path, std::string& text, std::string& problem, bool zh) {
-    std::ifstream in(path, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(path, ec)) {
-        problem = csv_texts::fillText(csv_texts::Cannot_Open.pick(zh), {path});
-        return false;
-    }
-    constexpr std::size_t Max_Bytes = 16 << 20;  // 128 channels fit in a few KiB
-    text.assign(Max_Bytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > Max_Bytes) {
-        problem = csv_texts::fillText(csv_texts::Too_Large.pick(zh), {path});
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -134,8 +115,8 @@ int cmdImport(const Args& args) {
 
     Memory_Image img;
     if (File_Error e = loadChannFile(p.positional[0], img)) return fail(describe(e, zh));
-    std::string csv, problem;
-    if (!readText(csvPath, csv, problem, zh)) return fail(problem);
+    std::string csv;
+    if (std::string problem = readCsvFile(csvPath, csv, zh); !problem.empty()) return fail(problem);
 
     Csv_Plan plan = planCsvImport(csv, img, options);
     auto say = [&](const Text_Row& kind, const Csv_Note& n, std::string_view tail = {}) {
